@@ -1,0 +1,29 @@
+# Compiler, cache, linker and sanitizer settings shared by every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Omitted designated initializers are how records take their defaults. GCC 12 reports overlaps that do
+# not exist in std::string concatenation, hence -Wno-restrict.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Relative paths let several checkouts share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(STAVORO_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
+if(STAVORO_SANITIZE)
+  add_compile_options(-fsanitize=${STAVORO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(STAVORO_SANITIZED _GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${STAVORO_SANITIZE})
+endif()
