@@ -1,0 +1,82 @@
+#include "platform/application.h"
+
+#include "platform/core/clock.h"
+#include "platform/scene/input.h"
+#include "platform/scene/world.h"
+#include "platform/services/render_device.h"
+#include "platform/services/window.h"
+
+namespace Platform {
+
+Application::~Application() {
+    launch.JoinWorkers();
+    World::Current().UnloadEverything();
+}
+
+void Application::Start(std::vector<Scene> scenes) {
+    Time::Start();
+    SceneManager::Start(std::move(scenes));
+}
+
+void Application::Frame() {
+    ReadWindow();
+    if (isPaused || hasQuit) return;
+
+    World& world = World::Current();
+    Time::BeginFrame();
+    Input::BeginFrame();
+    SceneManager::AdvanceLoading();
+    world.RunPendingStarts();
+
+    while (Time::NextFixedStep()) world.RunStep(Step::Fixed);
+
+    world.RunStep(Step::Frame);
+
+    Routines::ResumeDue();
+
+    world.RunStep(Step::Late);
+
+    Draw();
+    Routines::ResumeAtEndOfFrame();
+    world.DestroyDoomed();
+}
+
+void Application::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    SetFocus(false);
+    World::Current().Broadcast([](Component& component) { component.WhenQuitting(); });
+    launch.JoinWorkers();
+}
+
+void Application::ReadWindow() {
+    while (auto event = Screen().NextEvent()) {
+        switch (event->type) {
+            using enum WindowEvent::Type;
+        case FocusLost: SetFocus(false); break;
+        case FocusGained: SetFocus(true); break;
+        case Paused: SetPaused(true); break;
+        case Resumed: SetPaused(false); break;
+        case Quit: return this->Quit();
+        default: Input::Queue(std::move(*event));
+        }
+    }
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    World::Current().Broadcast([focused](Component& component) { component.WhenFocusChanged(focused); });
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    // As on a phone, the background has no focus.
+    if (paused) SetFocus(false);
+    World::Current().Broadcast([paused](Component& component) { component.WhenPaused(paused); });
+    if (!paused) SetFocus(true);
+}
+
+void Application::Draw() {
+    if (RenderDevice* device = Services::Find<RenderDevice>()) device->Draw(drawList);
+}
+
+} // namespace Platform
