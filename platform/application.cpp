@@ -1,7 +1,9 @@
 #include "platform/application.h"
 
 #include "platform/core/clock.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/input.h"
+#include "platform/scene/particle_system.h"
 #include "platform/scene/world.h"
 #include "platform/services/render_device.h"
 #include "platform/services/window.h"
@@ -33,6 +35,9 @@ void Application::Frame() {
     world.RunStep(Step::Frame);
 
     Routines::ResumeDue();
+
+    Animator::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 
     world.RunStep(Step::Late);
 
