@@ -5,6 +5,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/particle_system.h"
 #include "platform/scene/world.h"
+#include "platform/services/audio_device.h"
 #include "platform/services/render_device.h"
 #include "platform/services/window.h"
 
@@ -74,6 +75,7 @@ void Application::SetFocus(bool focused) {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
+    if (AudioDevice* audio = Services::Find<AudioDevice>()) audio->SetPaused(paused);
     // As on a phone, the background has no focus.
     if (paused) SetFocus(false);
     World::Current().Broadcast([paused](Component& component) { component.WhenPaused(paused); });

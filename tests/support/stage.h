@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/scene/game_object.h"
+#include "tests/support/test_audio_device.h"
 #include "tests/support/test_back_ends.h"
 
 #include <chrono>
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<TestWindow> window = std::make_shared<TestWindow>();
     std::shared_ptr<TestDevice> device = std::make_shared<TestDevice>();
+    std::shared_ptr<TestAudioDevice> audio = std::make_shared<TestAudioDevice>(clock);
     uint64_t seed = 1;
     Seconds frameTime{1.0 / 60};
 

@@ -3,7 +3,7 @@
 #include "tools/sounds/synth/instruments.h"
 #include "tools/sounds/synth/notation.h"
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 /// Heard all the time, or many at once: quiet and dry.
@@ -46,7 +46,9 @@ Track Button() {
 }
 
 Track Popup() {
-    return Play(Bubble, "C5 G5", 0.07).Add(0, Whoosh(600, 2400, 0.18), 0.2).Add(0.14, Play(Chime, "E6", 0.1), 0.5);
+    return Play(Bubble, "C5 G5", 0.07)
+        .Add(0, Whoosh(600, 2400, 0.18), 0.2)
+        .Add(0.14, Play(Chime, "E6", 0.1), 0.5);
 }
 
 Track Back() {
@@ -100,8 +102,8 @@ Track PowerUp() {
 /// Notes played backwards, like a tape rewinding.
 Track Undo() {
     Track notes = Play(Chime, "C5 E5 G5 C6", 0.07);
+    notes.samples.resize(ToSamples(0.32));
     Track track{{notes.samples.rbegin(), notes.samples.rend()}};
-    track.samples.erase(track.samples.begin(), track.samples.begin() + static_cast<long>(ToSamples(0.22)));
     return track.Fade(0.04, 0.01).Add(0.32, Play(Bubble, "C5", 0.1), 0.7);
 }
 
@@ -154,4 +156,4 @@ std::span<const Effect> Effects() {
     return EFFECTS;
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

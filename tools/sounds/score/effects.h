@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace stavoro::synth {
+namespace Synth {
 
 struct Effect {
     std::string_view name;
@@ -16,4 +16,4 @@ struct Effect {
 /// Every sound effect of the game. All are in C major, like the music that they play over.
 std::span<const Effect> Effects();
 
-} // namespace stavoro::synth
+} // namespace Synth

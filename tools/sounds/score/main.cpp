@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iostream>
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 template <typename Integer>
@@ -47,13 +47,14 @@ void WriteWav(const std::filesystem::path& path, const Track& track) {
 void WriteSounds(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const Effect& effect : Effects()) {
-        WriteWav(folder / (std::string(effect.name) + ".wav"), MasterOneShot(effect.compose(), effect.mastering));
+        WriteWav(folder / (std::string(effect.name) + ".wav"),
+                 MasterOneShot(effect.compose(), effect.mastering));
     }
     WriteWav(folder / "music.wav", Music());
 }
 
 } // namespace
-} // namespace stavoro::synth
+} // namespace Synth
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        stavoro::synth::WriteSounds(argv[1]);
+        Synth::WriteSounds(argv[1]);
     } catch (const std::exception& error) {
         std::cerr << "stavoro_sounds: " << error.what() << '\n';
         return 1;

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 constexpr double BEATS_PER_MINUTE = 112;
@@ -40,21 +40,21 @@ constexpr Chord CHORDS[] = {
 constexpr std::string_view VERSE_CHORDS = "C C  Am Am  F F  G G  C C  Am Am  Dm G7  C C";
 constexpr std::string_view BRIDGE_CHORDS = "F F  G G  Em Em  Am Am  Dm Dm  Em Am  F F  G G7";
 
-constexpr std::string_view VERSE = "E5 . G5 E5 C5 . D5 E5 | A5 . G5 E5 C5 . .  .  |"
-                                   "F5 . A5 F5 C5 . D5 F5 | G5 . D5 .  B4 . G4 .  |"
-                                   "E5 . G5 E5 C5 . D5 E5 | A5 . C6 A5 E5 . G5 .  |"
+constexpr std::string_view VERSE = "E5 . G5 E5 C5 . D5 E5 | A5 . G5 E5 C5 . .  .  | "
+                                   "F5 . A5 F5 C5 . D5 F5 | G5 . D5 .  B4 . G4 .  | "
+                                   "E5 . G5 E5 C5 . D5 E5 | A5 . C6 A5 E5 . G5 .  | "
                                    "F5 E5 D5 F5 G5 . B4 D5 | C5 . . .  .  . .  .";
 constexpr std::string_view VERSE_PICKUP = ". . . . . G4 C5 D5";
-constexpr std::string_view VERSE_BELLS = ". . . . . . . . | .  . .  . . E6 C6 A5 |"
-                                         ". . . . . . . . | .  . .  . . D6 B5 G5 |"
-                                         ". . . . . . . . | C6 . E6 . C6 . .  .  |"
+constexpr std::string_view VERSE_BELLS = ". . . . . . . . | .  . .  . . E6 C6 A5 | "
+                                         ". . . . . . . . | .  . .  . . D6 B5 G5 | "
+                                         ". . . . . . . . | C6 . E6 . C6 . .  .  | "
                                          "A5 . . . B5 . . . | C6 . G6 E6 C6 . . .";
-constexpr std::string_view VERSE_FLUTE = "G4 - - - - - - - | A4 - - - - - G4 - | A4 - - - - - - - |"
-                                         "B4 - - - - - . . | G4 - - - - - - - | C5 - - - - - - - |"
+constexpr std::string_view VERSE_FLUTE = "G4 - - - - - - - | A4 - - - - - G4 - | A4 - - - - - - - | "
+                                         "B4 - - - - - . . | G4 - - - - - - - | C5 - - - - - - - | "
                                          "A4 - - - G4 - F4 - | E4 - - - - - . .";
-constexpr std::string_view BRIDGE = "A5 - - G5 F5 - C5 - | D5 - - E5 G5 - - . |"
-                                    "G5 - - E5 B4 - D5 - | C5 - - D5 E5 - - . |"
-                                    "F5 - - E5 D5 - A5 - | G5 - B5 - C6 - - B5 |"
+constexpr std::string_view BRIDGE = "A5 - - G5 F5 - C5 - | D5 - - E5 G5 - - . | "
+                                    "G5 - - E5 B4 - D5 - | C5 - - D5 E5 - - . | "
+                                    "F5 - - E5 D5 - A5 - | G5 - B5 - C6 - - B5 | "
                                     "A5 - F5 - C5 - A5 - | G5 - - - F5 - D5 -";
 
 Track Line(Instrument instrument, std::string_view notes) {
@@ -149,4 +149,4 @@ Track Music() {
     return MasterLoop(std::move(tune), 3 * SECTION, BACKGROUND);
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

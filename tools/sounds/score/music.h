@@ -2,9 +2,9 @@
 
 #include "tools/sounds/synth/track.h"
 
-namespace stavoro::synth {
+namespace Synth {
 
 /// The town's tune, mastered to loop: a marimba verse, a flute bridge, and the verse again with bells.
 Track Music();
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -2,7 +2,7 @@
 
 #include "tools/sounds/synth/track.h"
 
-namespace stavoro::synth {
+namespace Synth {
 
 Filter::Bands Filter::Step(double input, double cutoff, double resonance) {
     const double gain = std::tan(std::numbers::pi * cutoff / SAMPLE_RATE);
@@ -15,4 +15,4 @@ Filter::Bands Filter::Step(double input, double cutoff, double resonance) {
     return {.low = low, .band = band * damping, .high = high};
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace stavoro::synth {
+namespace Synth {
 
 /// A two-pole state-variable filter, which stays stable while its cut-off is swept.
 class Filter {
@@ -21,4 +21,4 @@ private:
     double lowState = 0;
 };
 
-} // namespace stavoro::synth
+} // namespace Synth

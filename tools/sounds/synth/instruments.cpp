@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <random>
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 /// Overtones above this are left out: they would fold back as noise, or merely hiss.
@@ -85,12 +85,9 @@ Track WoodBlock(double frequency, double) {
 }
 
 Track Pluck(double frequency, double length) {
-    Track track = Strike(frequency, {{1, 0.8, 0.3},
-                                     {2, 0.5, 0.18},
-                                     {3, 0.3, 0.11},
-                                     {4, 0.12, 0.07},
-                                     {6, 0.07, 0.04},
-                                     {7, 0.05, 0.03}});
+    Track track = Strike(
+        frequency,
+        {{1, 0.8, 0.3}, {2, 0.5, 0.18}, {3, 0.3, 0.11}, {4, 0.12, 0.07}, {6, 0.07, 0.04}, {7, 0.05, 0.03}});
     track.samples.resize(ToSamples(length + RELEASE));
     return track.Fade(0, RELEASE);
 }
@@ -189,4 +186,4 @@ Track Crack(double frequency, double decay) {
     return Render(decay * DECAYS_TO_SILENCE, wave).Fade(HARD_ATTACK, decay);
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -3,7 +3,7 @@
 #include "tools/sounds/synth/track.h"
 
 /// Every sound starts and ends at zero. Struck instruments ring out however long the note is held.
-namespace stavoro::synth {
+namespace Synth {
 
 Track Marimba(double frequency, double length);
 Track Bell(double frequency, double length);
@@ -33,4 +33,4 @@ Track Whoosh(double from, double to, double length);
 /// A burst of noise around `frequency` that dies in a few times `decay` seconds.
 Track Crack(double frequency, double decay);
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 /// Delays in samples. They share no factor, so their echoes do not pile up into a tone.
@@ -98,4 +98,4 @@ Track MasterLoop(Track track, double seconds, const Mastering& mastering) {
     return loop;
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -2,7 +2,7 @@
 
 #include "tools/sounds/synth/track.h"
 
-namespace stavoro::synth {
+namespace Synth {
 
 struct Mastering {
     /// The level of the loudest tenth of a second, in decibels of full scale, with deep bass discounted
@@ -19,4 +19,4 @@ Track MasterOneShot(Track track, const Mastering& mastering);
 /// no seam.
 Track MasterLoop(Track track, double seconds, const Mastering& mastering);
 
-} // namespace stavoro::synth
+} // namespace Synth

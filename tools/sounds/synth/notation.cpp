@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 constexpr std::string_view SEMITONES = "C.D.EF.G.A.B";
@@ -60,4 +60,4 @@ Track Play(Instrument instrument, std::string_view notes, double step, double sw
     return track;
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

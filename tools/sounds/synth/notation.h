@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace stavoro::synth {
+namespace Synth {
 
 /// Sounds one note: its frequency in hertz and how long it is held, in seconds.
 using Instrument = Track (*)(double frequency, double length);
@@ -20,4 +20,4 @@ std::vector<std::string_view> Words(std::string_view text);
 /// rest. Bar lines "|" take no time. `swing` delays every second step by that share of a step.
 Track Play(Instrument instrument, std::string_view notes, double step, double swing = 0);
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace stavoro::synth {
+namespace Synth {
 namespace {
 
 double Ramp(std::size_t index, std::size_t length) {
@@ -31,4 +31,4 @@ Track& Track::Fade(double in, double out) {
     return *this;
 }
 
-} // namespace stavoro::synth
+} // namespace Synth

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-namespace stavoro::synth {
+namespace Synth {
 
 /// Nothing here is bright enough to need more, and it keeps the music small.
 constexpr int SAMPLE_RATE = 32000;
@@ -39,4 +39,4 @@ Track Render(double seconds, Wave wave) {
     return track;
 }
 
-} // namespace stavoro::synth
+} // namespace Synth
