@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -55,10 +56,12 @@ private:
     std::optional<VoiceSettings> applied;
 };
 
-/// The sound system's own library prints a page of complaints on a machine without a sound card, and so
-/// does OpenAL. Both are silenced unless the player has asked for OpenAL's log.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA and OpenAL print a page of complaints; our one line says it all.
 void QuietenLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
 }
 
 } // namespace
