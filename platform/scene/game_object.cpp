@@ -37,6 +37,7 @@ std::vector<GameObject*> GameObject::Roots() {
 void GameObject::Adopt(std::unique_ptr<Component> component, unsigned steps) {
     component->object = this;
     component->steps = steps;
+    transform->OnComponentsChanged();
     World::Current().Wake(*components.emplace_back(std::move(component)));
 }
 

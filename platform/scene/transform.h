@@ -74,6 +74,9 @@ protected:
     /// A child was added, removed, reordered, activated or deactivated.
     virtual void OnChildrenChanged() {}
 
+    /// A component was added to the object or taken off it.
+    virtual void OnComponentsChanged() {}
+
 private:
     friend class GameObject;
     friend class World;

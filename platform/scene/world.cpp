@@ -144,8 +144,11 @@ void World::Finish(Component& component) {
 }
 
 void World::Free() {
-    for (Component* component : std::exchange(doomedComponents, {}))
-        std::erase_if(component->object->components, [&](const auto& own) { return own.get() == component; });
+    for (Component* component : std::exchange(doomedComponents, {})) {
+        GameObject& owner = *component->object;
+        std::erase_if(owner.components, [&](const auto& own) { return own.get() == component; });
+        owner.transform->OnComponentsChanged();
+    }
     doomedObjects.clear();
 
     // Cut every link between what goes and what stays. Whatever was put under an object during its last
