@@ -21,6 +21,9 @@ public:
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight() const { return 0; }
 
+    /// What the canvas multiplies the quads by.
+    virtual Color Tint() const { return color; }
+
     /// Up to date, in local space.
     std::span<const Quad> Quads();
 
