@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/preferences.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/input.h"
 #include "platform/scene/particle_system.h"
@@ -51,6 +52,7 @@ void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     SetFocus(false);
     World::Current().Broadcast([](Component& component) { component.WhenQuitting(); });
+    Preferences::Save();
     launch.JoinWorkers();
 }
 
@@ -71,6 +73,7 @@ void Application::ReadWindow() {
 void Application::SetFocus(bool focused) {
     if (std::exchange(hasFocus, focused) == focused) return;
     World::Current().Broadcast([focused](Component& component) { component.WhenFocusChanged(focused); });
+    if (!focused) Preferences::Save();
 }
 
 void Application::SetPaused(bool paused) {
@@ -79,7 +82,10 @@ void Application::SetPaused(bool paused) {
     // As on a phone, the background has no focus.
     if (paused) SetFocus(false);
     World::Current().Broadcast([paused](Component& component) { component.WhenPaused(paused); });
-    if (!paused) SetFocus(true);
+    if (paused)
+        Preferences::Save();
+    else
+        SetFocus(true);
 }
 
 void Application::Draw() {

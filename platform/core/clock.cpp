@@ -3,6 +3,7 @@
 #include "platform/core/launch.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace Platform {
 namespace {
@@ -25,6 +26,13 @@ TimeState& State() {
 }
 
 } // namespace
+
+int Clock::UtcOffsetSeconds(int64_t unixSeconds) const {
+    const std::time_t moment = unixSeconds;
+    std::tm local{};
+    tzset();
+    return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
 
 float Time::DeltaTime() {
     return State().inFixedStep ? FIXED_DELTA_TIME : State().delta;

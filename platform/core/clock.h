@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-/// The only source of time. Both readings may be taken from any thread.
+/// The only source of time. Its readings may be taken from any thread.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -14,6 +14,9 @@ public:
 
     /// The calendar time, which the player can change: 100 ns ticks since 1970-01-01 UTC.
     virtual int64_t UnixTicks() const = 0;
+
+    /// How far local time is ahead of UTC at that moment; by default, in the system's time zone.
+    virtual int UtcOffsetSeconds(int64_t unixSeconds) const;
 
     static constexpr int64_t TICKS_PER_SECOND = 10'000'000;
 };

@@ -20,6 +20,10 @@ class ManualClock final : public Clock {
 public:
     double Seconds() const override { return seconds; }
     int64_t UnixTicks() const override { return calendarBase + std::llround(seconds * TICKS_PER_SECOND); }
+    int UtcOffsetSeconds(int64_t) const override { return utcOffsetSeconds; }
+
+    /// The time zone, which is UTC whatever the machine's is.
+    std::atomic<int> utcOffsetSeconds = 0;
 
     void Advance(double by) { seconds += by; }
 

@@ -1,0 +1,64 @@
+#include "framework/save/pellio_save.h"
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+
+namespace Pellio {
+namespace {
+
+std::string PathOf(const std::string& type) {
+    return PellioSave::SaveDirectory() + "/" + type + ".json";
+}
+
+} // namespace
+
+std::string PellioSave::SaveDirectory() {
+    return Files::PersistentPath("Pellio Saves");
+}
+
+bool PellioSave::Write(const std::string& type, const std::string& text) {
+    const std::string path = PathOf(type);
+    try {
+        Files::CreateFolder(SaveDirectory());
+        Files::WriteAtomically(path, text);
+    } catch (const std::exception& error) {
+        Log::Error("Error saving data: {}", error.what());
+        return false;
+    }
+    Log::Info("Successfully saved {} data to {}", type, path);
+    return true;
+}
+
+void PellioSave::Read(const std::string& type, const SimpleStringCallback& parse) {
+    const std::string path = PathOf(type);
+    if (!Files::Exists(path)) return Log::Warning("Save file not found for {}", type);
+    try {
+        parse(Files::Read(path));
+        Log::Info("Successfully loaded {} data from {}", type, path);
+    } catch (const std::exception& error) {
+        Log::Error("Error loading data: {}", error.what());
+    }
+}
+
+bool PellioSave::Remove(const std::string& type) {
+    if (!Files::Exists(PathOf(type))) {
+        Log::Warning("No save file found for {}", type);
+        return false;
+    }
+    try {
+        Files::Delete(PathOf(type));
+    } catch (const std::exception& error) {
+        Log::Error("Error deleting save file: {}", error.what());
+        return false;
+    }
+    Log::Info("Successfully deleted {} save file", type);
+    return true;
+}
+
+std::optional<DateTime> PellioSave::LastWriteTime(const std::string& type) {
+    const auto ticks = Files::LastWriteUnixTicks(PathOf(type));
+    if (!ticks) return std::nullopt;
+    return DateTime::FromUnixTicks(*ticks).ToLocalTime();
+}
+
+} // namespace Pellio

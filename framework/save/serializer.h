@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/save/global_save.h"
+
+namespace Corvane {
+
+/// Saves as files in the persistent data folder ("PDP").
+class Serializer {
+public:
+    /// Takes the folder's path on the main thread; after that any thread may use the rest.
+    static void Init();
+
+    /// Replaces the file atomically. Throws a `FileError` on failure, leaving the old file whole.
+    static void Serialize(const GlobalSave& save, const std::string& fileName);
+
+    /// A missing file gives a fresh save and a warning. An unreadable one gives a fresh save and an error,
+    /// and is kept as "<fileName>.damaged".
+    static GlobalSave Deserialize(const std::string& fileName);
+
+    static bool FileExistsAtPDP(const std::string& fileName);
+    static bool FileExistsAtPath(const std::string& path);
+    static void DeleteFileAtPDP(const std::string& fileName);
+    static void DeleteFileAtPath(const std::string& path);
+};
+
+} // namespace Corvane
