@@ -1,6 +1,8 @@
 #include "framework/audio/audio_controller.h"
 
+#include "framework/audio/audio_save.h"
 #include "framework/audio/audio_source_case.h"
+#include "framework/save/save_controller.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/scene/audio/audio_listener.h"
@@ -70,6 +72,8 @@ void AudioController::Init(const Corvane::AudioClips* audioClips, int audioSourc
                           "Audio Controller script.");
 
     AudioState& state = State();
+    if (const AudioSave* save = SaveController::GetSaveObject<AudioSave>(AudioSave::NAME))
+        for (const auto& [type, volume] : save->volumeDatas) state.volumeDictionary[type] = volume;
     if (!state.audioListener) CreateListener();
     state.audioClips = *audioClips;
     for (int i = 0; i < audioSourcesPoolSize; ++i) CreateAudioSource();
@@ -106,6 +110,7 @@ float AudioController::GetVolume(AudioType type) {
 void AudioController::SetVolume(AudioType type, float volume) {
     for (AudioSourceCase& sourceCase : State().audioSourcesPool) sourceCase.OverrideVolume(type, volume);
     State().volumeDictionary[type] = volume;
+    SaveController::MarkAsSaveIsRequired();
     VolumeChanged().Raise(type, volume);
 }
 
