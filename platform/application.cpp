@@ -9,6 +9,8 @@
 #include "platform/services/audio_device.h"
 #include "platform/services/render_device.h"
 #include "platform/services/window.h"
+#include "platform/ui/canvas_system.h"
+#include "platform/ui/events/event_system.h"
 
 namespace Platform {
 
@@ -34,6 +36,9 @@ void Application::Frame() {
 
     while (Time::NextFixedStep()) world.RunStep(Step::Fixed);
 
+    CanvasSystem::FitToScreen();
+    EventSystem::Update();
+
     world.RunStep(Step::Frame);
 
     Routines::ResumeDue();
@@ -43,6 +48,7 @@ void Application::Frame() {
 
     world.RunStep(Step::Late);
 
+    CanvasSystem::UpdateLayout();
     Draw();
     Routines::ResumeAtEndOfFrame();
     world.DestroyDoomed();
@@ -89,7 +95,10 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::Draw() {
-    if (RenderDevice* device = Services::Find<RenderDevice>()) device->Draw(drawList);
+    RenderDevice* device = Services::Find<RenderDevice>();
+    if (!device) return;
+    CanvasSystem::Fill(drawList);
+    device->Draw(drawList);
 }
 
 } // namespace Platform

@@ -32,8 +32,8 @@ public:
 private:
     void ShowValue();
 
-    /// As a fraction of the track, in the direction of the value.
-    float PointerAlongTrack(Vector2 screenPoint) const;
+    /// As a fraction of the track.
+    float HandleStart() const { return Value() * (1 - size); }
 
     float value = 0;
     float size = 0.2f;

@@ -22,7 +22,7 @@ public:
 protected:
     /// A child's stretch of one axis, measured from the left or from the top.
     struct Place {
-        RectTransform* child;
+        Ref<RectTransform> child; ///< A new child at an old address must not pass for the old one.
         float start;
         float size;
 
@@ -96,6 +96,9 @@ public:
 
     /// 0 for as many as fit the width.
     int columnCount = 0;
+
+    /// Above 0, the grid has this many rows instead and is filled column by column.
+    int rowCount = 0;
 
     LayoutSize Measure(RectAxis axis) const override;
 
