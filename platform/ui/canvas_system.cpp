@@ -98,7 +98,7 @@ void Collect(const RectTransform& rect, Look look, std::vector<SortedItem>& item
         const DrawItem item{
             .localToWorld = look.sinking ? *look.sinking * rect.LocalToWorld() : rect.LocalToWorld(),
             .quads = graphic->Quads(),
-            .tint = look.tint * graphic->color,
+            .tint = look.tint * graphic->Tint(),
             .clip = look.clip,
             .sortingOrder = look.depth.sortingOrder,
         };

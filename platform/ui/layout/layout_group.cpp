@@ -128,7 +128,7 @@ LayoutSize GridLayoutGroup::Measure(RectAxis axis) const {
 void GridLayoutGroup::Plan(RectAxis axis, std::vector<Place>& places) const {
     const Vector2Int counts = CellCounts();
     const float first = AlignedStart(axis, Span(axis, counts[axis]));
-    for (int index = 0; RectTransform* child : Members()) {
+    for (int index = 0; RectTransform * child : Members()) {
         const Vector2Int cell = rowCount > 0 ? Vector2Int(index / counts.y, index % counts.y)
                                              : Vector2Int(index % counts.x, index / counts.x);
         places.push_back({child, first + float(cell[axis]) * (cellSize + spacing)[axis], cellSize[axis]});
