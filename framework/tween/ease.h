@@ -2,6 +2,7 @@
 
 #include "framework/common.h"
 #include "platform/core/animation_curve.h"
+#include "platform/core/enum_names.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ public:
     static Function GetCustomEasingFunction(std::string_view name);
     static Function GetCustomEasingFunction(int hash);
 };
+
+ENUM_NAMES(Ease::Type, Linear, QuadIn, QuadOut, QuadOutIn, CubicIn, CubicOut, CubicInOut, QuartIn, QuartOut,
+           QuartInOut, QuintIn, QuintOut, QuintInOut, SineIn, SineOut, SineInOut, CircIn, CircOut, CircInOut,
+           ExpoIn, ExpoOut, ExpoInOut, ElasticIn, ElasticOut, ElastinInOut, BackIn, BackOut, BackInOut,
+           BounceIn, BounceOut, BounceInOut);
 
 /// Plays a curve drawn over any span of time across the whole tween.
 struct AnimationCurveEasingFunction : Ease::IEasingFunction {

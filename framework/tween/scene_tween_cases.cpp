@@ -6,12 +6,6 @@
 namespace Corvane {
 namespace {
 
-template <class O, class V>
-TweenHandle TweenField(O& target, V O::*field, V resultValue, const TweenTiming& timing) {
-    const auto write = [field](O& object, V value) { object.*field = value; };
-    return TweenValue(target, target.*field, resultValue, write, timing);
-}
-
 template <class V>
 TweenHandle TweenBlockProperty(Renderer& target, NameId name, void (MaterialPropertyBlock::*set)(NameId, V),
                                V startValue, V resultValue, const TweenTiming& timing) {

@@ -37,6 +37,7 @@ Tween& Driver() {
 } // namespace
 
 void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount) {
+    Driver();
     List(UpdateMethod::Frame).SetCapacity(tweensUpdateCount);
     List(UpdateMethod::FixedStep).SetCapacity(tweensFixedUpdateCount);
     List(UpdateMethod::LateFrame).SetCapacity(tweensLateUpdateCount);

@@ -10,7 +10,7 @@ using TweenColorCallback = std::function<void(Color)>;
 using TweenConditionCallback = std::function<void(TweenCase&)>;
 
 /// The game's main scheduler: it advances every animation, delayed call and wait on one of three lists.
-/// The start-up module puts the driver on the initializer's object; without it, the first case makes one.
+/// Its driver survives scene loads; `Init` makes it, or else the first case does.
 ///
 /// The forms that take an owner first end with that owner, so their callbacks may capture it as `this`.
 class Tween final : public Component {

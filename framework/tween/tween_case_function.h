@@ -52,6 +52,13 @@ TweenHandle TweenValue(O& target, V startValue, V resultValue,
         ->Start(timing);
 }
 
+/// The same for a public field of the target.
+template <class O, class Base, class V>
+TweenHandle TweenField(O& target, V Base::*field, V resultValue, const TweenTiming& timing) {
+    const auto write = [field](O& object, V value) { object.*field = value; };
+    return TweenValue(target, target.*field, resultValue, write, timing);
+}
+
 /// A case whose motion is more than a blend: `advance` runs in every pass and `finish`, if any, at the end.
 template <class O>
 class ProceduralTweenCase final : public TargetedTweenCase<O> {
