@@ -12,9 +12,12 @@ constexpr float MENU_ORTHOGRAPHIC_SIZE = 8;
 const Quaternion NormalCameraRotation = Euler(66.85f, 0, 0);
 const Quaternion ExtraLargeCameraRotation = Euler(70, 0, 0);
 
-const CameraModeValues StandardCameraValues{.Y = 24.4f, .Z = -14.4f, .FieldOfView = 43.5f, .CameraRotation = NormalCameraRotation};
-const CameraModeValues LargeCameraValues{.Y = 25.59f, .Z = -17.28f, .FieldOfView = 47, .CameraRotation = NormalCameraRotation};
-const CameraModeValues ExtraLargeCameraValues{.Y = 25.59f, .Z = -16.6f, .FieldOfView = 53, .CameraRotation = ExtraLargeCameraRotation};
+const CameraModeValues StandardCameraValues{
+    .Y = 24.4f, .Z = -14.4f, .FieldOfView = 43.5f, .CameraRotation = NormalCameraRotation};
+const CameraModeValues LargeCameraValues{
+    .Y = 25.59f, .Z = -17.28f, .FieldOfView = 47, .CameraRotation = NormalCameraRotation};
+const CameraModeValues ExtraLargeCameraValues{
+    .Y = 25.59f, .Z = -16.6f, .FieldOfView = 53, .CameraRotation = ExtraLargeCameraRotation};
 
 Camera* FindMainCamera() {
     Camera* camera = Camera::Main();
@@ -26,7 +29,8 @@ Camera* FindMainCamera() {
 
 CameraModeEnum CameraModeConstants::GetCameraMode(int levelWidth, int levelLength) {
     if (levelWidth < STANDARD_MAX_WIDTH && levelLength < STANDARD_MAX_HEIGHT) return CameraModeEnum::Standard;
-    if (levelWidth < STANDARD_EXTRA_MAX_WIDTH && levelLength < STANDARD_EXTRA_MAX_HEIGHT) return CameraModeEnum::Large;
+    if (levelWidth < STANDARD_EXTRA_MAX_WIDTH && levelLength < STANDARD_EXTRA_MAX_HEIGHT)
+        return CameraModeEnum::Large;
     return CameraModeEnum::ExtraLarge;
 }
 

@@ -72,7 +72,8 @@ Cells MapUtils::GetAvailableElements(const ElementTypeMap& elementsMap) {
 
     for (int y = 1; y < elementsMap.Height() && !EmptyCellsOfRow(y - 1, elementsMap).empty(); ++y)
         for (const ElementPosition cell : EmptyCellsOfRow(y, elementsMap))
-            for (const ElementPosition offset : OFFSET) AddIfPassenger(passengers, cell + offset, elementsMap);
+            for (const ElementPosition offset : OFFSET)
+                AddIfPassenger(passengers, cell + offset, elementsMap);
     return passengers;
 }
 
@@ -102,7 +103,8 @@ std::optional<DistanceMap> MapUtils::GetPath(int startX, int startY, const Eleme
     return std::nullopt;
 }
 
-std::optional<std::vector<Vector3>> MapUtils::CalculatePath(int startX, int startY, const ElementTypeMap& elementsMap,
+std::optional<std::vector<Vector3>> MapUtils::CalculatePath(int startX, int startY,
+                                                            const ElementTypeMap& elementsMap,
                                                             const BoardGeometry& geometry) {
     if (startY == 0) return std::vector{geometry.GetExitPoint(startX)};
 

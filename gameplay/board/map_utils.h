@@ -39,8 +39,8 @@ public:
 
     /// The waypoints of the shortest walk off the board, ending at the exit point; none without a route.
     /// The start is left out, and so is the cell of row 0, which the last stretch crosses in a line.
-    static std::optional<std::vector<Vector3>> CalculatePath(int startX, int startY, const ElementTypeMap& elementsMap,
-                                                             const BoardGeometry& geometry);
+    static std::optional<std::vector<Vector3>>
+    CalculatePath(int startX, int startY, const ElementTypeMap& elementsMap, const BoardGeometry& geometry);
 };
 
 } // namespace Corvane::Stavoro

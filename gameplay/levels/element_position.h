@@ -47,5 +47,7 @@ struct ElementPosition {
 
 template <>
 struct std::hash<Corvane::ElementPosition> {
-    size_t operator()(Corvane::ElementPosition position) const { return static_cast<size_t>(position.Hash()); }
+    size_t operator()(Corvane::ElementPosition position) const {
+        return static_cast<size_t>(position.Hash());
+    }
 };

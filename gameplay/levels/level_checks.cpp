@@ -43,7 +43,8 @@ public:
 
 private:
     template <class... Args>
-    [[noreturn]] void Refuse(const std::string& member, fmt::format_string<Args...> reason, Args&&... args) const {
+    [[noreturn]] void Refuse(const std::string& member, fmt::format_string<Args...> reason,
+                             Args&&... args) const {
         throw DataError(std::string(file), member, fmt::vformat(reason, fmt::make_format_args(args...)));
     }
 
@@ -52,7 +53,8 @@ private:
     }
 
     void CheckSide(const std::string& member, int cells) const {
-        if (cells < 1 || cells > MAX_BOARD_SIDE) Refuse(member, "{} is not between 1 and {}", cells, MAX_BOARD_SIDE);
+        if (cells < 1 || cells > MAX_BOARD_SIDE)
+            Refuse(member, "{} is not between 1 and {}", cells, MAX_BOARD_SIDE);
     }
 
     void CheckOnBoard(ElementPosition cell, const std::string& member) const {
@@ -63,7 +65,8 @@ private:
     void CheckColours(const std::vector<Type>& queue, const std::string& member) const {
         for (size_t i = 0; i < queue.size(); ++i)
             if (!LevelElement::IsCharacterElement(queue[i]))
-                Refuse(fmt::format("{}[{}]", member, i), "{} is not a passenger's colour", EnumName(queue[i]));
+                Refuse(fmt::format("{}[{}]", member, i), "{} is not a passenger's colour",
+                       EnumName(queue[i]));
     }
 
     void PlaceElements() {
@@ -77,7 +80,8 @@ private:
             if (!used.insert(cell).second) Refuse(member, "the cell {} is used twice", cell.ToString());
             if (element.specialEffectType != SpecialEffectType::None &&
                 !LevelElement::IsCharacterElement(element.elementType))
-                Refuse(Member("elementsData", i, "specialEffectType"), "only a passenger can carry an effect");
+                Refuse(Member("elementsData", i, "specialEffectType"),
+                       "only a passenger can carry an effect");
             board[cell] = element.elementType;
         }
     }
@@ -92,7 +96,8 @@ private:
             if (board[cell] != Type::Spawner) Refuse(member, "no spawner stands on {}", cell.ToString());
             if (!used.insert(cell).second) Refuse(member, "the cell {} is used twice", cell.ToString());
             if (!board.Contains(spawner.FrontCell()))
-                Refuse(Member("spawnerData", i, "direction"), "the spawner on {} faces off the board", cell.ToString());
+                Refuse(Member("spawnerData", i, "direction"), "the spawner on {} faces off the board",
+                       cell.ToString());
             CheckColours(spawner.spawnQueue, Member("spawnerData", i, "spawnQueue"));
         }
     }
@@ -100,7 +105,8 @@ private:
     void CheckSpawnersHaveData() const {
         for (const ElementData& element : level.elementsData) {
             const ElementPosition cell = element.elementPosition;
-            if (element.elementType == Type::Spawner && !level.GetExtraData(cell, {.elementType = Type::Spawner}))
+            if (element.elementType == Type::Spawner &&
+                !level.GetExtraData(cell, {.elementType = Type::Spawner}))
                 Refuse("spawnerData", "the spawner on {} has no data", cell.ToString());
         }
     }
@@ -125,8 +131,8 @@ private:
             std::ranges::stable_sort(cells, {}, &ElementPosition::x);
             for (size_t i = 1; i < cells.size(); ++i)
                 if (cells[i] != cells[i - 1] + ElementPosition::GetOffset(Direction::Right))
-                    Refuse("elementsData", "hand-holding group {} is broken: {} and {} are not side by side", number,
-                           cells[i - 1].ToString(), cells[i].ToString());
+                    Refuse("elementsData", "hand-holding group {} is broken: {} and {} are not side by side",
+                           number, cells[i - 1].ToString(), cells[i].ToString());
         }
     }
 
@@ -151,10 +157,11 @@ private:
     void CheckSeating() const {
         for (const auto& [colour, seating] : CountSeating()) {
             if (seating.passengers != seating.seats)
-                Refuse("busSpawnQueue", "the passengers of {} ({}) do not match its seats ({})", EnumName(colour),
-                       seating.passengers, seating.seats);
+                Refuse("busSpawnQueue", "the passengers of {} ({}) do not match its seats ({})",
+                       EnumName(colour), seating.passengers, seating.seats);
             if (seating.reservedPassengers != seating.reservedSeats)
-                Refuse("reservedBusData", "the reserved passengers of {} ({}) do not match its reserved seats ({})",
+                Refuse("reservedBusData",
+                       "the reserved passengers of {} ({}) do not match its reserved seats ({})",
                        EnumName(colour), seating.reservedPassengers, seating.reservedSeats);
         }
     }

@@ -4,7 +4,8 @@
 
 namespace Corvane::Stavoro {
 
-const SpawnerData* LevelData::GetExtraData(ElementPosition objectPosition, const LevelElement& levelElement) const {
+const SpawnerData* LevelData::GetExtraData(ElementPosition objectPosition,
+                                           const LevelElement& levelElement) const {
     if (levelElement.elementType != LevelElement::Type::Spawner) return nullptr;
     const auto found = std::ranges::find(spawnerData, objectPosition, &SpawnerData::elementPosition);
     return found == spawnerData.end() ? nullptr : &*found;
@@ -20,7 +21,8 @@ int LevelData::GetBlocksAmount() const {
 }
 
 int LevelData::GetSpawnersAmount() const {
-    return static_cast<int>(std::ranges::count(elementsData, LevelElement::Type::Spawner, &ElementData::elementType));
+    return static_cast<int>(
+        std::ranges::count(elementsData, LevelElement::Type::Spawner, &ElementData::elementType));
 }
 
 int LevelData::GetCratesAmount() const {

@@ -4,11 +4,20 @@
 
 namespace Corvane::Stavoro {
 
+void LevelDatabase::Initialise() {
+    for (LevelElement& element : levelElements) element.Init();
+}
+
+void LevelDatabase::Unload() {
+    for (LevelElement& element : levelElements) element.Unload();
+}
+
 LevelData& LevelDatabase::GetLevel(int levelIndex) {
     return levels.at(std::max(0, std::min(levelIndex, AmountOfLevels() - 1)));
 }
 
-int LevelDatabase::GetRandomLevelIndex(int displayLevelNumber, int lastPlayedLevelNumber, bool replayingLevel) const {
+int LevelDatabase::GetRandomLevelIndex(int displayLevelNumber, int lastPlayedLevelNumber,
+                                       bool replayingLevel) const {
     if (displayLevelNumber >= 0 && displayLevelNumber < AmountOfLevels()) return displayLevelNumber;
     if (replayingLevel) return lastPlayedLevelNumber;
 

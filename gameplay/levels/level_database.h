@@ -13,6 +13,10 @@ struct LevelDatabase {
     std::vector<LevelData> levels;
     std::vector<LevelElement> levelElements;
 
+    /// Create and destroy the pools of all the elements.
+    void Initialise();
+    void Unload();
+
     int AmountOfLevels() const { return static_cast<int>(levels.size()); }
 
     /// The index is clamped. A change made to the level lasts for the rest of the run.

@@ -4,6 +4,10 @@
 #include "platform/core/enum_names.h"
 #include "platform/scene/prefab.h"
 
+namespace Corvane {
+class Pool;
+}
+
 namespace Corvane::Stavoro {
 
 /// One kind of thing that stands on the board, and where its objects come from.
@@ -28,8 +32,18 @@ struct LevelElement {
     Type elementType = Type::Empty;
     Prefab prefab;
 
+    /// Null outside `Init` and `Unload`, and always for `Empty`.
+    std::shared_ptr<Pool> pool;
+
+    void Init();
+
+    /// Destroys the pool with its objects.
+    void Unload();
+
     /// Whether it is a passenger. The range leaves room for colours that have no name yet.
-    static constexpr bool IsCharacterElement(Type type) { return type >= Type::Block_Red && type < Type::Spawner; }
+    static constexpr bool IsCharacterElement(Type type) {
+        return type >= Type::Block_Red && type < Type::Spawner;
+    }
 };
 
 ENUM_NAMES(LevelElement::Type, Empty, Wall, Block_Red, Block_Green, Block_Pink, Block_Blue, Block_Yellow,

@@ -30,7 +30,8 @@ std::vector<LevelData> LoadLevels(std::string_view folder) {
         levels.push_back(ParseLevel(Resources::Read(file), file));
     }
     if (std::ranges::none_of(levels, &LevelData::useInRandomizer))
-        throw DataError(std::string(folder), "useInRandomizer", "there is no level to draw after the last one");
+        throw DataError(std::string(folder), "useInRandomizer",
+                        "there is no level to draw after the last one");
     return levels;
 }
 

@@ -19,7 +19,8 @@ TEST(CameraFraming, WidensAsSoonAsEitherSideReachesALimit) {
     const struct {
         int width, height;
         CameraModeEnum mode;
-    } cases[] = {{8, 9, Standard}, {9, 9, Large}, {8, 10, Large}, {10, 10, Large}, {11, 5, ExtraLarge}, {5, 11, ExtraLarge}};
+    } cases[] = {{8, 9, Standard}, {9, 9, Large},       {8, 10, Large},
+                 {10, 10, Large},  {11, 5, ExtraLarge}, {5, 11, ExtraLarge}};
     for (const auto& [width, height, mode] : cases)
         EXPECT_EQ(CameraModeConstants::GetCameraMode(width, height), mode) << width << " x " << height;
 }
@@ -28,11 +29,12 @@ TEST(CameraFraming, ShowsTheLargestBoardOfEachFramingWhole) {
     Stage stage;
     const Camera& camera = MakeCamera();
     const Rect screen = Rect::FromCorners({}, stage.window->size);
-    for (const Vector2Int size : {Vector2Int(8, 9), Vector2Int(10, 10), Vector2Int(11, 12)}) {
+    for (const Vector2Int& size : {Vector2Int(8, 9), Vector2Int(10, 10), Vector2Int(11, 12)}) {
         CameraModeConstants::FrameBoard(size.x, size.y);
         const BoardGeometry board{.levelWidth = size.x, .startZ = -1.5f};
         for (const ElementPosition corner : {ElementPosition{0, 0}, ElementPosition{size.x - 1, size.y - 1}})
-            EXPECT_TRUE(screen.Contains(camera.WorldToScreenPoint(board.GetPosition(corner)))) << corner.ToString();
+            EXPECT_TRUE(screen.Contains(camera.WorldToScreenPoint(board.GetPosition(corner))))
+                << corner.ToString();
     }
 }
 

@@ -17,9 +17,12 @@ ElementTypeMap Board(const Rows& rows) {
     for (int y = 0; y < map.Height(); ++y) {
         for (int x = 0; x < map.Width(); ++x) {
             const char mark = rows[y][x];
-            if (mark == '#') map(x, y) = Type::Wall;
-            else if (mark == 'S') map(x, y) = Type::Spawner;
-            else if (mark != '.') map(x, y) = Type::Block_Blue;
+            if (mark == '#')
+                map(x, y) = Type::Wall;
+            else if (mark == 'S')
+                map(x, y) = Type::Spawner;
+            else if (mark != '.')
+                map(x, y) = Type::Block_Blue;
         }
     }
     return map;
@@ -37,7 +40,8 @@ std::string Walk(const ElementTypeMap& map, ElementPosition start) {
     const auto path = MapUtils::CalculatePath(start.x, start.y, map, {.levelWidth = 1, .startZ = 0.5f});
     if (!path) return "no route";
     std::string cells;
-    for (const Vector3 point : *path) cells += ElementPosition{RoundToInt(point.x), RoundToInt(-point.z)}.ToString();
+    for (const Vector3& point : *path)
+        cells += ElementPosition{RoundToInt(point.x), RoundToInt(-point.z)}.ToString();
     return cells;
 }
 

@@ -1,6 +1,8 @@
 #include "gameplay/levels/level_database.h"
 
+#include "framework/pools/pool.h"
 #include "gameplay/levels/element_type_map.h"
+#include "gameplay/levels/level_save.h"
 #include "tests/support/stage.h"
 
 #include <gmock/gmock.h>
@@ -42,13 +44,36 @@ TEST(LevelDatabase, PastTheEndDrawsAmongTheFlaggedLevelsAndTheLastPlayed) {
     database.levels[1].useInRandomizer = database.levels[4].useInRandomizer = true;
     const auto outcomes = [&](int display, int lastPlayed, bool replaying) {
         std::set<int> drawn;
-        for (int i = 0; i < 100; ++i) drawn.insert(database.GetRandomLevelIndex(display, lastPlayed, replaying));
+        for (int i = 0; i < 100; ++i)
+            drawn.insert(database.GetRandomLevelIndex(display, lastPlayed, replaying));
         return drawn;
     };
     EXPECT_THAT(outcomes(3, 2, true), ElementsAre(3));
     EXPECT_THAT(outcomes(5, 2, true), ElementsAre(2));
     EXPECT_THAT(outcomes(5, 2, false), ElementsAre(1, 2, 4));
     EXPECT_THAT(outcomes(5, -1, false), ElementsAre(1, 4));
+}
+
+TEST(LevelDatabase, KeepsANamedPoolForEachElementUntilUnloaded) {
+    Stage stage;
+    const Prefab figure("Figure", [](GameObject&) {});
+    LevelDatabase database{.levelElements = {{Type::Empty, figure}, {Type::Block_Navy_Blue, figure}}};
+    database.Initialise();
+    EXPECT_FALSE(PoolManager::HasPool("LevelElement_Empty"));
+    ASSERT_TRUE(PoolManager::HasPool("LevelElement_Block_Navy_Blue"));
+    const Ref<GameObject> passenger = database.levelElements[1].pool->GetPooledObject();
+    ASSERT_TRUE(passenger);
+
+    database.Unload();
+    stage.Frame();
+    EXPECT_FALSE(passenger);
+    EXPECT_FALSE(PoolManager::HasPool("LevelElement_Block_Navy_Blue"));
+}
+
+TEST(LevelSave, KeepsTheFormatThatPlayersHaveOnDisk) {
+    EXPECT_EQ(ToJson(LevelSave()),
+              R"({"MaxReachedLevelIndex":0,"RealLevelNumber":0,"DisplayLevelNumber":0,)"
+              R"("ReplayingLevelAgain":false,"IsPlayingRandomLevel":false,"LastPlayerLevelIndex":-1})");
 }
 
 } // namespace

@@ -65,27 +65,35 @@ TEST(LevelFiles, RefuseABadLevelWithFileMemberAndReason) {
         {R"("Wall")", R"("Hedge")", "elementsData[5].elementType: unknown name"},
         {R"("x": 0, "y": 2)", R"("x": 4, "y": 2)", "elementsData[5].elementPosition: (4:2) is outside"},
         {R"("x": 0, "y": 2)", R"("x": 0, "y": -1)", "elementsData[5].elementPosition: (0:-1) is outside"},
-        {R"("x": 0, "y": 2)", R"("x": 1, "y": 1)", "elementsData[5].elementPosition: the cell (1:1) is used twice"},
-        {R"("Wall")", R"("Wall", "specialEffectType": "Ice")", "elementsData[5].specialEffectType: only a passenger"},
+        {R"("x": 0, "y": 2)", R"("x": 1, "y": 1)",
+         "elementsData[5].elementPosition: the cell (1:1) is used twice"},
+        {R"("Wall")", R"("Wall", "specialEffectType": "Ice")",
+         "elementsData[5].specialEffectType: only a passenger"},
         {R"("Wall")", R"("Spawner")", "spawnerData: the spawner on (0:2) has no data"},
         {R"("Spawner")", R"("Wall")", "spawnerData[0].elementPosition: no spawner stands on (3:2)"},
-        {R"(["Block_Red"]})", R"(["Block_Red"]}, {"elementPosition": {"x": 3, "y": 2}})", "spawnerData[1].elementPosition: the cell (3:2) is used twice"},
+        {R"(["Block_Red"]})", R"(["Block_Red"]}, {"elementPosition": {"x": 3, "y": 2}})",
+         "spawnerData[1].elementPosition: the cell (3:2) is used twice"},
         {R"("Left")", R"("Right")", "spawnerData[0].direction: the spawner on (3:2) faces off the board"},
         {R"(["Block_Red"])", R"(["Block_Red", "Wall"])", "spawnerData[0].spawnQueue[1]: Wall is not"},
-        {R"(["Block_Red"])", "[]", "busSpawnQueue: the passengers of Block_Red (2) do not match its seats (3)"},
-        {R"("Block_Blue"])", R"("Block_Blue", "Block_Pink"])", "busSpawnQueue: the passengers of Block_Pink (0)"},
+        {R"(["Block_Red"])", "[]",
+         "busSpawnQueue: the passengers of Block_Red (2) do not match its seats (3)"},
+        {R"("Block_Blue"])", R"("Block_Blue", "Block_Pink"])",
+         "busSpawnQueue: the passengers of Block_Pink (0)"},
         {R"("Block_Blue"])", R"("Block_Blue", "Empty"])", "busSpawnQueue[2]: Empty is not"},
         {R"("One")", R"("Two")", "reservedBusData: the reserved passengers of Block_Blue (1)"},
         {R"("busIndex": 1)", R"("busIndex": 0)", "reservedBusData: the reserved passengers of Block_Red (0)"},
-        {R"("busIndex": 1)", R"("busIndex": 2)", "reservedBusData: the reserved passengers of Block_Blue (1)"},
-        {R"("y": 0, "x": 0)", R"("y": 0, "x": 3)", "tutorialSteps[0].elementPosition: no passenger stands on (3:0)"},
+        {R"("busIndex": 1)", R"("busIndex": 2)",
+         "reservedBusData: the reserved passengers of Block_Blue (1)"},
+        {R"("y": 0, "x": 0)", R"("y": 0, "x": 3)",
+         "tutorialSteps[0].elementPosition: no passenger stands on (3:0)"},
         {R"("y": 0, "x": 0)", R"("y": 3, "x": 0)", "tutorialSteps[0].elementPosition: (0:3) is outside"},
         {R"("x": 2, "y": 0)", R"("x": 3, "y": 0)", "elementsData: hand-holding group 4 is broken"},
         {R"("x": 2, "y": 0)", R"("x": 2, "y": 1)", "elementsData: hand-holding group 4 is broken"},
     };
     for (const auto& [from, to, error] : cases) {
         const std::string text = LevelWith(from, to);
-        EXPECT_THAT([&] { ParseLevel(text, "bad.json"); }, ThrowsMessage<DataError>(HasSubstr(std::string("bad.json: ") + error)));
+        EXPECT_THAT([&] { ParseLevel(text, "bad.json"); },
+                    ThrowsMessage<DataError>(HasSubstr(std::string("bad.json: ") + error)));
     }
 }
 
@@ -100,7 +108,9 @@ TEST(LevelFiles, AFolderNeedsUnbrokenNumbersAndALevelToDraw) {
     Folders& folders = Services::Get<Folders>();
     folders.data = folders.persistent;
     std::filesystem::create_directories(Resources::PathOf("levels"));
-    const auto write = [](const char* file, const std::string& text) { std::ofstream(Resources::PathOf(file)) << text; };
+    const auto write = [](const char* file, const std::string& text) {
+        std::ofstream(Resources::PathOf(file)) << text;
+    };
 
     write("levels/001.json", LevelWith("true", "false"));
     write("levels/README.md", "Not a level.");
