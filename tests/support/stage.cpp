@@ -20,6 +20,7 @@ void Stage::Launch() {
     Services::Provide<Clock>(clock);
     Services::Provide<Window>(window);
     Services::Provide<Device>(device);
+    Services::Provide<VibratorBridge>(vibrator);
     Services::Provide<AudioDevice>(audio);
     audio->SetPaused(false);
     Random() = RandomGenerator(seed++);

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/scene/game_object.h"
+#include "tests/support/recording_vibrator.h"
 #include "tests/support/test_audio_device.h"
 #include "tests/support/test_back_ends.h"
 
@@ -24,6 +25,7 @@ public:
     std::shared_ptr<TestWindow> window = std::make_shared<TestWindow>();
     std::shared_ptr<TestDevice> device = std::make_shared<TestDevice>();
     std::shared_ptr<TestAudioDevice> audio = std::make_shared<TestAudioDevice>(clock);
+    std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
     uint64_t seed = 1;
     Seconds frameTime{1.0 / 60};
 

@@ -1,0 +1,61 @@
+#include "framework/save/pellio_save.h"
+
+#include "framework/save/serialization.h"
+#include "platform/core/files.h"
+#include "tests/support/stage.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using namespace Pellio;
+
+struct Diary {
+    int day = 0;
+
+    template <class Visitor>
+    void Fields(Visitor& field) {
+        field("day", day);
+    }
+};
+
+TEST(RecordFiles, HoldOneIndentedRecordForEachType) {
+    Stage stage;
+    EXPECT_FALSE(PellioSave::Load<Diary>());
+    EXPECT_EQ(stage.log.Count("Save file not found for Diary"), 1);
+    EXPECT_FALSE(Files::Exists(PellioSave::SaveDirectory()));
+
+    EXPECT_TRUE(PellioSave::Save(Diary{3}));
+    EXPECT_EQ(Files::Read(stage.folder.Path() + "/Pellio Saves/Diary.json"), "{\n    \"day\": 3\n}");
+    EXPECT_EQ(PellioSave::Load<Diary>().value().day, 3);
+    EXPECT_GT(PellioSave::GetLastSaveTime<Diary>(), DateTime(2020, 1, 1));
+
+    EXPECT_TRUE(PellioSave::Delete<Diary>());
+    EXPECT_FALSE(PellioSave::SaveExists<Diary>());
+    EXPECT_FALSE(PellioSave::Delete<Diary>());
+}
+
+TEST(RecordFiles, ReportFailuresInsteadOfThrowing) {
+    Stage stage;
+    const std::string path = PellioSave::SaveDirectory() + "/Diary.json";
+    Files::CreateFolder(PellioSave::SaveDirectory());
+    Files::WriteAtomically(path, "{");
+    EXPECT_FALSE(PellioSave::Load<Diary>());
+    EXPECT_EQ(stage.log.TakeErrors("Error loading data: "), 1);
+
+    Files::CreateFolder(path + ".tmp");
+    EXPECT_FALSE(PellioSave::Save(Diary{4}));
+    EXPECT_EQ(stage.log.TakeErrors("Error saving data: "), 1);
+    EXPECT_EQ(Files::Read(path), "{");
+}
+
+TEST(DictionaryAsLists, KeepsOnlyPairedEntriesAndTheLaterOfARepeatedKey) {
+    using Flags = std::map<int, bool>;
+    EXPECT_EQ(ToJson(Serialization(Flags{{1, true}, {5, false}})), R"({"keys":[1,5],"values":[true,false]})");
+    const auto read = FromJson<Serialization<int, bool>>(R"({"keys":[1,1,2],"values":[false,true]})");
+    EXPECT_EQ(read.ToDictionary(), (Flags{{1, true}}));
+}
+
+} // namespace
+} // namespace Testing
