@@ -21,9 +21,9 @@ uniform vec3 toCamera;
 out vec4 shaded;
 out vec4 normalAndGloss;
 
-const vec3 GROUND = vec3(0.50, 0.47, 0.58);
-const vec3 SKY = vec3(0.64, 0.66, 0.70);
-const vec3 KEY = vec3(0.43, 0.41, 0.36);
+const vec3 GROUND = vec3(0.60, 0.57, 0.66);
+const vec3 SKY = vec3(0.70, 0.72, 0.76);
+const vec3 KEY = vec3(0.36, 0.34, 0.29);
 const float WRAP = 0.25;
 
 void main() {
