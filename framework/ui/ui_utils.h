@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/common.h"
+
+namespace Platform {
+class Camera;
+class CanvasScaler;
+} // namespace Platform
+
+namespace Corvane::UIUtils {
+
+/// The shape that the UI is laid out for. Anything wider counts as a tablet.
+constexpr float PHONE_ASPECT = 9.0f / 16;
+
+/// Matches the height on a wide screen and the width on any other, so that the whole layout always fits.
+void MatchSize(CanvasScaler& scaler);
+
+bool IsWideScreen();
+bool IsWideScreen(const Camera& camera);
+
+/// 0 when the screen does not report its density.
+float GetDeviceDiagonalSizeInInches();
+
+} // namespace Corvane::UIUtils
