@@ -9,6 +9,7 @@
 #include "platform/services/audio_device.h"
 #include "platform/services/render_device.h"
 #include "platform/services/window.h"
+#include "platform/tweening/timeline.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/events/event_system.h"
 
@@ -42,6 +43,7 @@ void Application::Frame() {
     world.RunStep(Step::Frame);
 
     Routines::ResumeDue();
+    Tweening::Scheduler::Advance();
 
     Animator::AdvanceAll();
     ParticleSystem::AdvanceAll();

@@ -154,7 +154,8 @@ Handle Scheduler::Play(Handle tween) {
 int Scheduler::KillAllOf(const Referable* target) {
     int count = 0;
     for (const Handle& tween : Launch::State<Playing>().tweens) {
-        if (!target || tween->isKilled || tween->isNested || !tween->target || *tween->target != target) continue;
+        if (!target || tween->isKilled || tween->isNested || !tween->target || *tween->target != target)
+            continue;
         tween->Kill();
         ++count;
     }
@@ -192,7 +193,10 @@ SequenceHandle NewSequence() {
 }
 
 Handle DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {
-    return NewSequence()->AppendInterval(seconds)->SetUnscaled(ignoreTimeScale)->OnComplete(std::move(callback));
+    return NewSequence()
+        ->AppendInterval(seconds)
+        ->SetUnscaled(ignoreTimeScale)
+        ->OnComplete(std::move(callback));
 }
 
 void Kill(const Handle& tween) {

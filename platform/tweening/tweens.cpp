@@ -59,7 +59,8 @@ Handle LocalRotate(Ref<Transform> target, Vector3 degrees, float seconds) {
 }
 
 Handle AnchoredMove(Ref<RectTransform> target, Vector2 position, float seconds) {
-    return ToProperty(*target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+    return ToProperty(*target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                      position, seconds);
 }
 
 Handle AnchoredMoveY(Ref<RectTransform> target, float y, float seconds) {
