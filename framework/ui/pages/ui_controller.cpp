@@ -124,6 +124,10 @@ void UIController::DisbaleBottomTabPanel() {
     Instance()->tabPanelManager->DisableTabPanel();
 }
 
+void UIController::ShowBottomTab(int index, bool takeAction) {
+    Instance()->tabPanelManager->ShowPanel(index, takeAction);
+}
+
 bool UIController::IsHomePagesDisplayed() {
     return Instance() && Instance()->isHomePageDisplayed && Instance()->isHomePageDisplayed();
 }

@@ -13,6 +13,7 @@ class BottomTabPanel : public UIComponent {
 public:
     virtual void EnableTabPanel() = 0;
     virtual void DisableTabPanel() = 0;
+    virtual void ShowPanel(int index, bool takeAction) = 0;
 };
 
 /// Sits on the main canvas and shows and hides its pages by class. There is no stack: any number of pages
@@ -80,6 +81,7 @@ public:
 
     static void EnableBottomTabPanel();
     static void DisbaleBottomTabPanel();
+    static void ShowBottomTab(int index, bool takeAction);
     static bool IsHomePagesDisplayed();
 
     /// Wider than 9:16. It follows the window.
