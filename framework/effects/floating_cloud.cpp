@@ -1,5 +1,6 @@
 #include "framework/effects/floating_cloud.h"
 
+#include "framework/currency/currencies_controller.h"
 #include "framework/effects/floating_cloud_animation.h"
 #include "framework/utilities/name_hash.h"
 #include "platform/core/launch.h"
@@ -10,6 +11,8 @@
 
 namespace Corvane {
 namespace {
+
+constexpr Vector2 CURRENCY_ICON_SIZE{100, 100};
 
 struct Clouds {
     std::map<int, std::shared_ptr<FloatingCloudData>> floatingCloudLink;
@@ -47,6 +50,16 @@ FloatingCloudSettings& FloatingCloudSettings::SetRadius(float radius) {
 
 void FloatingCloud::Init() const {
     for (const FloatingCloudSettings& settings : floatingCloudCases) RegisterCase(settings);
+
+    for (const Currency& currency : CurrenciesController::Currencies()) {
+        const Currency::FloatingCloudCase& cloud = currency.floatingCloud;
+        if (!cloud.addToCloud) continue;
+        const std::string name(EnumName(currency.currencyType));
+        const Prefab prefab =
+            cloud.specialPrefab ? cloud.specialPrefab : IconPrefab(name, currency.icon, CURRENCY_ICON_SIZE);
+        RegisterCase(
+            FloatingCloudSettings(name, prefab).SetAudio(cloud.appearAudioClip, cloud.collectAudioClip));
+    }
 }
 
 void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {

@@ -36,7 +36,8 @@ Itemized Itemize(std::span<const TextCharacter> characters, const Font& font) {
     FontFace* face = font.faces.front();
     for (const TextCharacter& character : characters) {
         char32_t code = character.code;
-        // A change of face would part a mark from its letter, break a join, or give a word another script's space.
+        // A change of face would part a mark from its letter, break a join, or give a word another script's
+        // space.
         const bool followsItsLetter = (IsCombiningMark(code) || code == U' ') && face->Has(code);
         const bool staysInRun = character.sprite || IsInvisible(code) || followsItsLetter;
         if (!staysInRun) face = font.FaceFor(code);

@@ -15,7 +15,8 @@ void UseStringTables(const Stage& stage, const std::map<std::string, std::string
 
     fs::create_directories(copy);
     for (const fs::directory_entry& shipped : fs::directory_iterator(dataFolder))
-        if (shipped.path().filename() != "strings") fs::create_symlink(shipped, copy / shipped.path().filename());
+        if (shipped.path().filename() != "strings")
+            fs::create_symlink(shipped, copy / shipped.path().filename());
     for (const auto& [name, json] : files) {
         const fs::path file = copy / "strings" / name;
         fs::create_directories(file.parent_path());

@@ -13,9 +13,9 @@ namespace {
 TEST(Currencies, AmountsAreShortenedWithTheDevicesSeparator) {
     Stage stage;
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},         {999, "999"},     {-5000, "-5000"}, {1000, "1K"},    {1050, "1.05K"},
-        {1234, "1.23K"},  {1500, "1.5K"},   {9999, "10K"},    {12000, "12K"},  {12345, "12.3K"},
-        {99999, "100K"},  {123456, "123K"}, {999999, "999K"}, {1000000, "1M"}, {INT_MAX, "2.15B"},
+        {0, "0"},        {999, "999"},     {-5000, "-5000"}, {1000, "1K"},    {1050, "1.05K"},
+        {1234, "1.23K"}, {1500, "1.5K"},   {9999, "10K"},    {12000, "12K"},  {12345, "12.3K"},
+        {99999, "100K"}, {123456, "123K"}, {999999, "999K"}, {1000000, "1M"}, {INT_MAX, "2.15B"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(CurrenciesHelper::Format(amount), text);
 
@@ -28,7 +28,8 @@ TEST(Currencies, EveryChangeIsAnnouncedAndSaved) {
     WalletStage stage;
     EXPECT_EQ(CurrenciesController::Get(COINS), 50);
     std::vector<int> differences;
-    CurrenciesController::SubscribeGlobalCallback(nullptr, [&](Currency&, int by) { differences.push_back(by); });
+    CurrenciesController::SubscribeGlobalCallback(nullptr,
+                                                  [&](Currency&, int by) { differences.push_back(by); });
     CurrenciesController::Set(COINS, 10);
     CurrenciesController::Add(COINS, 5);
     CurrenciesController::Substract(COINS, 15);

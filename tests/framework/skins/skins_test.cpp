@@ -29,7 +29,8 @@ SkinsController& StartSkins(const std::vector<std::string>& hats = {"cap", "bere
 
 GameObject& AddBeretOffer() {
     const Prefab prefab = UIPrefab("Offer", [](RectTransform& root) {
-        root.Object().AddComponent<CurrencyRewardsHolder>().currencyButton = WalletStage::AddCurrencyButton(root);
+        root.Object().AddComponent<CurrencyRewardsHolder>().currencyButton =
+            WalletStage::AddCurrencyButton(root);
         auto& reward = root.Object().AddComponent<SkinReward>();
         reward.skinID = "beret";
         reward.disableIfSkinIsUnlocked = true;

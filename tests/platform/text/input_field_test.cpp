@@ -82,7 +82,10 @@ TEST_F(InputFields, EveryWayOfLeavingLowersTheKeyboardAndOnlyEscapeUndoes) {
     int submits = 0;
     field->onSubmit.Add([&](const std::string&) { ++submits; });
     const std::function<void()> exits[] = {[&] { Key(EditKey::Enter); }, [&] { Key(EditKey::Escape); },
-                                           [&] { stage.TapAt({5, 5}); }, [&] { field->SetActive(false); }};
+                                           [&] {
+                                               stage.TapAt({5, 5});
+                                           },
+                                           [&] { field->SetActive(false); }};
     for (const auto& leave : exits) {
         stage.TapAt(RIGHT_END);
         EXPECT_TRUE(stage.window->isTextInputActive);

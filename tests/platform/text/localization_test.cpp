@@ -15,7 +15,8 @@ void Select(std::string_view code) {
 
 TEST(Localization, StartsInTheSystemsLanguageOrElseInEnglish) {
     Stage stage;
-    for (const auto& [system, expected] : {std::pair{"de-AT", "de"}, {"ja", "ja"}, {"fr-FR", "en"}, {"", "en"}}) {
+    for (const auto& [system, expected] :
+         {std::pair{"de-AT", "de"}, {"ja", "ja"}, {"fr-FR", "en"}, {"", "en"}}) {
         stage.device->locale = system;
         stage.RelaunchAfter();
         EXPECT_EQ(Localization::SelectedLocale().code, expected);
@@ -45,7 +46,8 @@ TEST(Localization, AKeyDefinedTwiceOrAnEntryThatIsNoTextIsADataError) {
 
 TEST(Localization, FillsInOnlyThePlaceholdersThatHaveArguments) {
     const TextArguments arguments{{"count", 3}, {"name", "{count}"}};
-    EXPECT_EQ(Localization::Format("{name}: {count}/{count} {0} {time}", arguments), "{count}: 3/3 {0} {time}");
+    EXPECT_EQ(Localization::Format("{name}: {count}/{count} {0} {time}", arguments),
+              "{count}: 3/3 {0} {time}");
     EXPECT_EQ(Localization::Format("} {{count}} {", arguments), "} {3} {");
 }
 

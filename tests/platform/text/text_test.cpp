@@ -110,10 +110,12 @@ TEST_F(Texts, ShrinksRatherThanSplitAWordAndIsCutShortOnlyAtTheMinimum) {
 }
 
 TEST_F(Texts, NeverOverflowsWhateverTheBox) {
-    for (const char* content : {"A rather long sentence, with Donaudampfschifffahrt\n\nin it", "乗客をバスに乗せよう。",
-                                "أوصل جميع الركاب إلى الحافلة", "<sprite name=0>1234567", "\n", ""}) {
+    for (const char* content :
+         {"A rather long sentence, with Donaudampfschifffahrt\n\nin it", "乗客をバスに乗せよう。",
+          "أوصل جميع الركاب إلى الحافلة", "<sprite name=0>1234567", "\n", ""}) {
         Text& text = Add(content, {});
-        for (const Vector2& box : {Vector2(0), {-5, 50}, {5, 500}, {500, 5}, {60, 30}, {150, 70}, {400, 130}}) {
+        for (const Vector2& box :
+             {Vector2(0), {-5, 50}, {5, 500}, {500, 5}, {60, 30}, {150, 70}, {400, 130}}) {
             for (const bool wrap : {false, true}) {
                 text.wrap = wrap;
                 text.GetRectTransform().SetSize(box);
