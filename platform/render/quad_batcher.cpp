@@ -109,11 +109,15 @@ float QuadBatcher::ShownScale(const Quad& first) const {
 }
 
 QuadBatcher::Batch& QuadBatcher::BatchFor(const State& state, const Rect& area) {
+    // The earliest batch leaves the most room for what will be drawn over this run.
+    Batch* earliest = nullptr;
     for (size_t i = batchCount; i-- > 0;) {
-        if (batches[i].state == state) return batches[i];
+        if (batches[i].state == state) earliest = &batches[i];
         if (std::ranges::any_of(batches[i].areas, [&](const Rect& other) { return other.Overlaps(area); }))
             break;
     }
+    if (earliest) return *earliest;
+
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount++];
     batch.state = state;
