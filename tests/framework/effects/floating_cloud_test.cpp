@@ -40,7 +40,8 @@ TEST_F(CoinCloud, ScattersThenLandsCoinByCoinInRealTime) {
     stage.Wait(0.6s);
     const std::vector<Image*> coins = FindComponents<Image>();
     ASSERT_EQ(coins.size(), 10u);
-    for (const Image* coin : coins) EXPECT_LE(glm::distance(coin->GetTransform().Position(), button.Position()), 200);
+    for (const Image* coin : coins)
+        EXPECT_LE(glm::distance(coin->GetTransform().Position(), button.Position()), 200);
 
     ASSERT_TRUE(stage.WaitUntil([this] { return callbacks > 0; }, 1s));
     EXPECT_FALSE(FindComponents<Image>().empty()) << "the first coin calls back, not the last";

@@ -10,14 +10,16 @@ using namespace Corvane;
 
 struct FloatingTexts : testing::Test {
     Stage stage;
-    FloatingTextController& controller = GameObject::Create("controller").AddComponent<FloatingTextController>();
+    FloatingTextController& controller =
+        GameObject::Create("controller").AddComponent<FloatingTextController>();
 
     FloatingTexts() {
         const Prefab gain = UIPrefab("Gain", [](RectTransform& root) {
             root.Object().AddComponent<FloatingTextBehavior>().textRef = root.Object().AddComponent<Text>();
         });
         const Prefab hit = UIPrefab("Hit", [](RectTransform& root) {
-            root.Object().AddComponent<FloatingTextHitBehavior>().floatingText = root.Object().AddComponent<Text>();
+            root.Object().AddComponent<FloatingTextHitBehavior>().floatingText =
+                root.Object().AddComponent<Text>();
         });
         controller.floatingTextCases = {{"Broken", {}}, {"Gain", gain}, {"Hit", hit}};
         controller.Init();

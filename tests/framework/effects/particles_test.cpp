@@ -12,7 +12,9 @@ using namespace Corvane;
 struct Effects : testing::Test {
     Stage stage;
     ParticlesController& controller = GameObject::Create("controller").AddComponent<ParticlesController>();
-    Prefab smoke{"Smoke", [](GameObject& root) { root.AddComponent<ParticleSystem>().settings = {.loop = true, .ratePerSecond = 20}; }};
+    Prefab smoke{"Smoke", [](GameObject& root) {
+                     root.AddComponent<ParticleSystem>().settings = {.loop = true, .ratePerSecond = 20};
+                 }};
     int endings = 0;
 
     Effects() {
@@ -61,7 +63,9 @@ TEST_F(Effects, TeardownEndsWhatPlaysAndCancelsWhatWaits) {
 TEST_F(Effects, FaultyRegistrationsAreLoggedAndPlayNothing) {
     EXPECT_EQ(ParticlesController::RegisterParticle("Smoke", smoke), -1);
     EXPECT_EQ(stage.log.TakeErrors("already register!"), 1);
-    EXPECT_EQ(ParticlesController::PlayParticle(ParticlesController::RegisterParticle("Dud", {"Dud", [](GameObject&) {}})), nullptr);
+    EXPECT_EQ(ParticlesController::PlayParticle(
+                  ParticlesController::RegisterParticle("Dud", {"Dud", [](GameObject&) {}})),
+              nullptr);
     EXPECT_EQ(stage.log.TakeErrors("doesn't contain a ParticleSystem"), 1);
 }
 
@@ -69,7 +73,9 @@ TEST_F(Effects, RestoringAnExplosionPutsBackPiecesThatAreStillShrinking) {
     FracturedExplosion vase;
     vase.solidObject = GameObject::Create("solid");
     vase.fracturedObject = GameObject::Create("broken");
-    Transform& piece = GameObject::Create("piece", &vase.fracturedObject->GetTransform()).AddComponent<Rigidbody>().GetTransform();
+    Transform& piece = GameObject::Create("piece", &vase.fracturedObject->GetTransform())
+                           .AddComponent<Rigidbody>()
+                           .GetTransform();
     piece.SetLocalPosition({1, 0, 0});
     vase.Init();
     vase.Explode([this] { ++endings; });

@@ -41,7 +41,9 @@ TEST_F(Pools, AFaultyPoolSaysWhyAndLeavesTheRegistryAlone) {
     Pool nameless(marble, "");
     Pool empty(Prefab(), "Empty");
     PoolGeneric<Marble> mistyped(bare);
-    for (const char* reason : {"'Marble' already exists", "A unique name", "no attached prefab at pool: Empty", "component (Marble) to prefab at pool: Bare"})
+    for (const char* reason :
+         {"'Marble' already exists", "A unique name", "no attached prefab at pool: Empty",
+          "component (Marble) to prefab at pool: Bare"})
         EXPECT_EQ(stage.log.TakeErrors(reason), 1) << reason;
 
     EXPECT_EQ(twin.GetPooledObject(), nullptr);

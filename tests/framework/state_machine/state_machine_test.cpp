@@ -18,7 +18,8 @@ struct Phase : StateBehavior<Signal> {
     char letter;
     bool finishesAtOnce = false;
 
-    Phase(Signal& signal, std::string& trail, char letter) : StateBehavior(signal), trail(trail), letter(letter) {}
+    Phase(Signal& signal, std::string& trail, char letter)
+        : StateBehavior(signal), trail(trail), letter(letter) {}
 
     void OnStart() override {
         trail += letter;
@@ -50,7 +51,8 @@ TEST(StateMachine, TakesTheFirstTransitionOfTheRightKindUntilItIsStopped) {
     Stage stage;
     Signal& signal = GameObject::Create("signal").AddComponent<Signal>();
     Phase& red = signal.Add(Light::Red, 'R', {To(Light::Amber, OnFinish), To(Light::Red, OnFinish)});
-    signal.Add(Light::Amber, 'A', {To(Light::Red, Independent), To(Light::Green, OnFinish)}).finishesAtOnce = true;
+    signal.Add(Light::Amber, 'A', {To(Light::Red, Independent), To(Light::Green, OnFinish)}).finishesAtOnce =
+        true;
     signal.Add(Light::Green, 'G', {To(Light::Red, Independent)});
 
     signal.StartMachine();

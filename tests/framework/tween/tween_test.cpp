@@ -24,7 +24,10 @@ struct Tweens : testing::Test {
 };
 
 TEST_F(Tweens, ADelayedMoveStartsFromWhereItWasMadeAndEndsExactly) {
-    const TweenHandle move = DOMove(thing, {8, 0, 0}, {1, 0.25f})->OnTimeReached(0.5f, Mark('h'))->OnTimeReached(1, Mark('!'))->OnComplete(Mark('c'));
+    const TweenHandle move = DOMove(thing, {8, 0, 0}, {1, 0.25f})
+                                 ->OnTimeReached(0.5f, Mark('h'))
+                                 ->OnTimeReached(1, Mark('!'))
+                                 ->OnComplete(Mark('c'));
     thing.SetPosition({100, 0, 0});
     stage.Frame(2);
     EXPECT_EQ(thing.Position().x, 100);
@@ -161,17 +164,19 @@ TEST(Easing, EveryCurveRunsFromZeroToOneThroughItsKnownValues) {
 
     using enum Ease::Type;
     const std::tuple<Ease::Type, float, float> known[] = {
-        {QuadOutIn, 0.75f, 0.875f}, {CubicOut, 0.5f, 0.875f},    {QuartInOut, 0.25f, 0.03125f},
-        {QuintIn, 0.5f, 0.03125f},  {SineInOut, 0.25f, 0.1464f}, {CircOut, 0.5f, 0.866f},
-        {ExpoInOut, 0.25f, 0.0156f}, {ElasticOut, 0.1f, 1.227f}, {ElastinInOut, 0.55f, 1.1135f},
-        {BackIn, 0.2f, -0.1096f},   {BackOut, 0.8f, 1.1096f},    {BounceOut, 0.5f, 0.71875f},
+        {QuadOutIn, 0.75f, 0.875f},      {CubicOut, 0.5f, 0.875f},    {QuartInOut, 0.25f, 0.03125f},
+        {QuintIn, 0.5f, 0.03125f},       {SineInOut, 0.25f, 0.1464f}, {CircOut, 0.5f, 0.866f},
+        {ExpoInOut, 0.25f, 0.0156f},     {ElasticOut, 0.1f, 1.227f},  {ElastinInOut, 0.55f, 1.1135f},
+        {BackIn, 0.2f, -0.1096f},        {BackOut, 0.8f, 1.1096f},    {BounceOut, 0.5f, 0.71875f},
         {BounceInOut, 0.25f, 0.140625f},
     };
-    for (const auto& [type, p, expected] : known) EXPECT_NEAR(Ease::Interpolate(p, type), expected, 1e-3) << EnumName(type);
+    for (const auto& [type, p, expected] : known)
+        EXPECT_NEAR(Ease::Interpolate(p, type), expected, 1e-3) << EnumName(type);
 }
 
 TEST_F(Tweens, CustomCurvesSpanTheTweenAndAMissingOneIsASmoothStep) {
-    Ease::Init({{"ramp", AnimationCurve::Linear({{0, 0}, {4, 2}})}, {"ramp", AnimationCurve::Linear({{0, 9}, {1, 9}})}});
+    Ease::Init({{"ramp", AnimationCurve::Linear({{0, 0}, {4, 2}})},
+                {"ramp", AnimationCurve::Linear({{0, 9}, {1, 9}})}});
     EXPECT_FLOAT_EQ(Ease::GetCustomEasingFunction("ramp")->Interpolate(0.5f), 1);
     EXPECT_FLOAT_EQ(Ease::GetCustomEasingFunction("slide")->Interpolate(0.25f), 0.15625f);
     EXPECT_EQ(stage.log.TakeErrors("Custom easing slide is missing!"), 1);

@@ -32,7 +32,8 @@ TEST(Utilities, DrawsReachExactlyWhatTheyShould) {
     EXPECT_EQ(Outcomes([] { return Range(DuoInt(1, 3)); }), (std::set{1, 2}));
 
     const std::vector numbers{1, 2, 3, 4};
-    EXPECT_EQ(Outcomes([&] { return *FindRandomOrder(numbers, [](int n) { return n % 2 == 0; }); }), (std::set{2, 4}));
+    EXPECT_EQ(Outcomes([&] { return *FindRandomOrder(numbers, [](int n) { return n % 2 == 0; }); }),
+              (std::set{2, 4}));
     EXPECT_EQ(FindRandomOrder(numbers, [](int n) { return n > 4; }), nullptr);
 
     const auto shuffled = [] {

@@ -54,7 +54,8 @@ TEST_F(Sequences, LoopsRestartOrRunBack) {
     NewSequence()->Append(Grow(3, 0.25f))->Append(Grow(7, 0.25f))->SetLoops(2, LoopType::Yoyo);
     EXPECT_EQ(Scales(9), (std::vector<float>{2, 3, 5, 7, 5, 3, 2, 1, 1}));
 
-    const Handle endless = NewSequence()->Append(Grow(3, 0.25f))->Append(Grow(7, 0.25f))->SetLoops(Tween::FOREVER);
+    const Handle endless =
+        NewSequence()->Append(Grow(3, 0.25f))->Append(Grow(7, 0.25f))->SetLoops(Tween::FOREVER);
     EXPECT_EQ(Scales(7), (std::vector<float>{2, 3, 5, 1, 2, 3, 5}));
     EXPECT_THROW(NewSequence()->Append(endless), std::invalid_argument);
 }
