@@ -50,6 +50,7 @@ void UIController::AddPage(UIPage& page) {
 
 void UIController::InitPages() {
     notchSaveArea.Init();
+    currencyCloud.Init();
     for (const Ref<UIPage>& page : pages) {
         page->Init();
         page->DisableCanvas();
@@ -160,6 +161,7 @@ void UIController::EachFrame() {
 }
 
 void UIController::WhenDestroyed() {
+    FloatingCloud::Clear();
     Overlay::Clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/effects/floating_cloud.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/pages/ui_page.h"
 #include "platform/core/event.h"
@@ -23,6 +24,7 @@ public:
     using PageEvent = Event<UIPage&, const std::type_info&>;
     using PopupWindowEvent = Event<IPopupWindow&, bool>;
 
+    FloatingCloud currencyCloud;
     NotchSaveArea notchSaveArea;
     Ref<BottomTabPanel> tabPanelManager;
 
