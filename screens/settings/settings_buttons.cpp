@@ -1,0 +1,66 @@
+#include "screens/settings/settings_buttons.h"
+
+#include "framework/haptics/haptic.h"
+#include "framework/ui/ui_controller.h"
+#include "screens/settings/ui_settings.h"
+
+namespace Corvane {
+
+void SettingsButtonBase::WhenCreated() {
+    Ref<Button>(GetComponent<Button>())->onClick.Add(this, &SettingsButtonBase::OnClick);
+    Init();
+}
+
+void SettingsToggleButton::OnClick() {
+    SetState(!GetState());
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+}
+
+void SettingsToggleButton::Redraw() {
+    imageRef->sprite = GetState() ? activeSprite : disableSprite;
+}
+
+void SettingsSoundToggleButton::Init() {
+    availableAudioTypes = universal ? std::vector{AudioType::Music, AudioType::Sound} : std::vector{type};
+}
+
+bool SettingsSoundToggleButton::GetState() const {
+    return std::ranges::all_of(availableAudioTypes, AudioController::IsAudioTypeActive);
+}
+
+void SettingsSoundToggleButton::SetState(bool isOn) {
+    for (const AudioType each : availableAudioTypes) AudioController::SetVolume(each, isOn ? 1 : 0);
+}
+
+void SettingsSoundToggleButton::WhenEnabled() {
+    Redraw();
+    AudioController::VolumeChanged().Add(this, [this](AudioType, float) { Redraw(); });
+}
+
+void SettingsSoundToggleButton::WhenDisabled() {
+    AudioController::VolumeChanged().Remove(this);
+}
+
+bool SettingsHapticToggleButton::GetState() const {
+    return Haptic::IsActive();
+}
+
+void SettingsHapticToggleButton::SetState(bool isOn) {
+    Haptic::SetIsActive(isOn);
+}
+
+void SettingsHapticToggleButton::WhenEnabled() {
+    Redraw();
+    Haptic::StateChanged().Add(this, [this](bool) { Redraw(); });
+}
+
+void SettingsHapticToggleButton::WhenDisabled() {
+    Haptic::StateChanged().Remove(this);
+}
+
+void SettingsPanelButton::OnClick() {
+    UIController::ShowPage<UISettings>();
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+}
+
+} // namespace Corvane

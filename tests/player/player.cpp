@@ -1,0 +1,64 @@
+#include "tests/player/player.h"
+
+#include "platform/text/text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_system.h"
+#include "platform/ui/events/event_system.h"
+#include "scenes/scenes.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+template <class Kind>
+Kind* FirstShown(const GameObject& object) {
+    for (Kind* graphic : object.GetComponentsInChildren<Kind>())
+        if (CanvasSystem::IsShown(*graphic)) return graphic;
+    return nullptr;
+}
+
+} // namespace
+
+Player::Player(PlayerSetup setup) : Stage(NotLaunched{}), setup(std::move(setup)) {
+    window->size = this->setup.screen;
+    device->locale = this->setup.locale;
+    Launch();
+}
+
+void Player::Start(Application& application) {
+    if (setup.beforeLaunch) setup.beforeLaunch();
+    application.Start(Scenes::All());
+    if (!setup.skipLoading) return;
+    const Ref<GameObject> loadingScreen = Find("Loading screen");
+    EXPECT_TRUE(WaitUntil([&] { return !loadingScreen; })) << "The loading screen never went";
+}
+
+GameObject* Player::Find(std::string_view name) const {
+    for (const RectTransform* rect : FindComponents<RectTransform>())
+        if (rect->Name() == name && FirstShown<Graphic>(rect->Object())) return &rect->Object();
+    return nullptr;
+}
+
+void Player::Tap(std::string_view name) {
+    const GameObject* target = Find(name);
+    ASSERT_TRUE(target) << '"' << name << "\" is not shown";
+
+    const RectTransform& rect = RectTransform::Of(*target);
+    const Vector2 point = LocalPointToScreen(rect, rect.GetRect().Center());
+    ASSERT_TRUE(window->SafeArea().Contains(point)) << '"' << name << "\" is off the screen";
+
+    const GameObject* hit = EventSystem::Raycast(point);
+    ASSERT_TRUE(hit && hit->GetTransform().IsChildOf(rect))
+        << "A press on \"" << name << "\" would reach " << (hit ? hit->name : "nothing");
+    TapAt(point);
+}
+
+std::string Player::Reads(std::string_view name) const {
+    const GameObject* object = Find(name);
+    const Text* text = object ? FirstShown<Text>(*object) : nullptr;
+    EXPECT_TRUE(text) << '"' << name << "\" shows no text";
+    return text ? text->GetText() : "";
+}
+
+} // namespace Testing

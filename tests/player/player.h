@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/common.h"
+#include "tests/support/stage.h"
+
+#include <string>
+#include <string_view>
+
+namespace Testing {
+
+using namespace Pellio;
+
+struct PlayerSetup {
+    Vector2Int screen{540, 960};
+    std::string locale = "en-US";
+
+    /// Runs at every launch before the first scene loads: for further back ends and prepared files.
+    std::function<void()> beforeLaunch;
+
+    /// Whether each launch runs on until the loading screen has gone.
+    bool skipLoading = true;
+};
+
+/// The shipped game, played through the screen. Things are found by the names of their objects, and only
+/// while they are shown. A tap is sent to where the thing is, so a covered or hidden one fails the test.
+class Player : public Stage {
+public:
+    explicit Player(PlayerSetup setup = {});
+
+    bool Sees(std::string_view name) const { return Find(name) != nullptr; }
+    void Tap(std::string_view name);
+
+    /// The first text shown on or under the object.
+    std::string Reads(std::string_view name) const;
+
+    /// Null when nothing of that name is shown.
+    GameObject* Find(std::string_view name) const;
+
+private:
+    void Start(Application& application) override;
+
+    PlayerSetup setup;
+};
+
+} // namespace Testing
