@@ -1,0 +1,53 @@
+#include "platform/scene/sprite.h"
+#include "platform/ui/layout/layout_group.h"
+#include "scenes/pages/pages.h"
+#include "screens/settings/settings_buttons.h"
+#include "screens/settings/ui_settings.h"
+
+namespace Scenes {
+namespace {
+
+constexpr Vector2 ROW_SIZE{680, 176};
+
+/// A named setting with its switch. `icon` names a pair of sprites that end in "_on" and "_off".
+template <class Toggle>
+Toggle& ToggleRow(const Component& column, const std::string& name, const std::string& icon) {
+    const Image& well = Panel(Node(column, name + " row", {.size = ROW_SIZE}), "ui/inset", Fill({0, 8, 0, 8}));
+    Label(well, Key(name), 62, Fill({44, 20, 220, 20}), LabelStyle::Ink).alignment = TextAlignment::Left;
+
+    const Button& button = IconButton(well, name, icon + "_on", ButtonStyle::Confirm,
+                                      {.size = {170, 128}, .anchor = Anchor::RIGHT, .at = {-105, 0}});
+    auto& toggle = button.Object().AddComponent<Toggle>();
+    toggle.imageRef = IconOf(button);
+    toggle.activeSprite = Sprite::Load(icon + "_on");
+    toggle.disableSprite = Sprite::Load(icon + "_off");
+    return toggle;
+}
+
+} // namespace
+
+void SettingsButton(const Component& parent, const Place& place) {
+    IconButton(parent, "Settings", "icons/settings", ButtonStyle::Neutral, place)
+        .Object()
+        .AddComponent<SettingsPanelButton>();
+}
+
+void SettingsPage(const Component& mainCanvas) {
+    const RectTransform& root = PageRoot(mainCanvas, "Settings page");
+    auto& page = root.Object().AddComponent<UISettings>();
+    page.backgroundImage = Dim(root);
+
+    const Image& card = Card(root, {.size = {840, 760}});
+    Title(card, Key("Settings"));
+    page.panelRectTransform = card.GetRectTransform();
+    page.closeButton = CloseButton(card);
+
+    RectTransform& column = Node(card, "Buttons", Fill({0, 116, 0, 88}));
+    column.Object().AddComponent<VerticalLayoutGroup>();
+    page.contentRectTransform = column;
+    ToggleRow<SettingsSoundToggleButton>(column, "Sound", "icons/sound").type = AudioType::Sound;
+    ToggleRow<SettingsSoundToggleButton>(column, "Music", "icons/music").type = AudioType::Music;
+    ToggleRow<SettingsHapticToggleButton>(column, "Vibration", "icons/vibration");
+}
+
+} // namespace Scenes
