@@ -1,7 +1,7 @@
 #include "screens/settings/settings_buttons.h"
 
 #include "framework/haptics/haptic.h"
-#include "framework/ui/ui_controller.h"
+#include "framework/ui/pages/ui_controller.h"
 #include "screens/settings/ui_settings.h"
 
 namespace Corvane {
@@ -46,7 +46,7 @@ bool SettingsHapticToggleButton::GetState() const {
 }
 
 void SettingsHapticToggleButton::SetState(bool isOn) {
-    Haptic::SetIsActive(isOn);
+    Haptic::SetActive(isOn);
 }
 
 void SettingsHapticToggleButton::WhenEnabled() {

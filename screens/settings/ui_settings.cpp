@@ -2,7 +2,7 @@
 
 #include "framework/audio/audio_controller.h"
 #include "framework/tween/ui_tween_cases.h"
-#include "framework/ui/ui_controller.h"
+#include "framework/ui/pages/ui_controller.h"
 #include "platform/ui/events/event_trigger.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/tween/tween_case.h"
-#include "framework/ui/ui_page.h"
+#include "framework/ui/pages/ui_page.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 

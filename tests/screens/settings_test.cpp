@@ -1,0 +1,64 @@
+#include "framework/audio/audio_controller.h"
+#include "framework/haptics/haptic.h"
+#include "platform/scene/sprite.h"
+#include "platform/text/localization.h"
+#include "platform/text/text.h"
+#include "platform/ui/image.h"
+#include "tests/player/player.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+void OpenSettings(Player& player) {
+    player.Tap("Settings");
+    player.Wait(0.4s);
+}
+
+TEST(Settings, SwitchesShowTheirStateAndSurviveARelaunch) {
+    Player player;
+    OpenSettings(player);
+    player.Tap("Music");
+    player.Tap("Vibration");
+    player.RelaunchAfter();
+
+    EXPECT_EQ(AudioController::GetVolume(AudioType::Music), 0);
+    EXPECT_EQ(AudioController::GetVolume(AudioType::Sound), 1);
+    EXPECT_FALSE(Haptic::IsActive());
+
+    OpenSettings(player);
+    const auto iconOf = [&](const char* name) {
+        return player.Find(name)->GetTransform().Child(0).GetComponent<Image>()->sprite->name;
+    };
+    EXPECT_EQ(iconOf("Music"), "icons/music_off");
+    player.Tap("Music");
+    EXPECT_EQ(iconOf("Music"), "icons/music_on");
+}
+
+TEST(Settings, CloseByTheCrossOrByAPressOutsideEvenWhileStillOpening) {
+    Player player;
+    OpenSettings(player);
+    player.Tap("Close");
+    player.Wait(0.4s);
+    EXPECT_FALSE(player.Sees("Settings page"));
+
+    player.Tap("Settings");
+    player.Wait(0.1s);
+    player.TapAt({10, 500});
+    player.Wait(0.4s);
+    EXPECT_FALSE(player.Sees("Settings page"));
+}
+
+TEST(Settings, EveryLanguageHasItsWordsAndTheyFit) {
+    for (const char* locale : {"en-GB", "es", "de-AT", "ru", "ar", "he", "ja"}) {
+        Player player{{.locale = locale}};
+        OpenSettings(player);
+        for (const Text* text : player.Find("Settings page")->GetComponentsInChildren<Text>())
+            EXPECT_TRUE(text->Fits() && !text->HasMissingGlyph()) << locale << ": " << text->GetText();
+        EXPECT_EQ(Localization::MissingKeys(), std::vector<std::string>{}) << locale;
+    }
+}
+
+} // namespace
+} // namespace Testing

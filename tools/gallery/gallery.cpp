@@ -1,0 +1,45 @@
+#include "tools/gallery/gallery.h"
+
+#include "framework/effects/floating_cloud.h"
+#include "framework/ui/system_message.h"
+
+namespace Testing {
+namespace {
+
+void ShowToast(Player& player) {
+    SystemMessage::ShowMessage("Network error. Please try again later");
+    player.Wait(0.5s);
+}
+
+void ShowLoadingPanel(Player& player) {
+    SystemMessage::ShowLoadingPanel();
+    SystemMessage::ChangeLoadingMessage("Payment in progress..");
+    player.Wait(0.5s);
+}
+
+void ShowCoinCloud(Player& player) {
+    RectTransform& counter = RectTransform::Of(*player.Find("Coins"));
+    FloatingCloud::SpawnCurrency("Coins", *counter.ParentRect(), counter, 20, "");
+    player.Wait(1s);
+}
+
+void OpenSettings(Player& player) {
+    player.Tap("Settings");
+    player.Wait(0.5s);
+    player.Tap("Music");
+    player.Wait(0.5s);
+}
+
+} // namespace
+
+std::vector<GalleryState> GalleryStates() {
+    return {
+        {"loading", [](Player& player) { player.Wait(1s); }, {.skipLoading = false}},
+        {"toast", ShowToast},
+        {"loading_panel", ShowLoadingPanel},
+        {"coin_cloud", ShowCoinCloud},
+        {"settings", OpenSettings},
+    };
+}
+
+} // namespace Testing

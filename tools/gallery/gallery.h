@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tests/player/player.h"
+
+#include <vector>
+
+namespace Testing {
+
+/// A named moment of the game, and how a player gets there from a first launch.
+struct GalleryState {
+    std::string name;
+    std::function<void(Player&)> reach;
+    PlayerSetup setup;
+};
+
+std::vector<GalleryState> GalleryStates();
+
+} // namespace Testing

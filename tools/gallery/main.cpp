@@ -1,0 +1,67 @@
+// Draws named states of the game to PNG files with the real renderer. It needs no display.
+
+#include "platform/desktop/snapshot.h"
+#include "tools/gallery/gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* USAGE = "Usage: stavoro_gallery DIR [--size WIDTHxHEIGHT] [--locale CODE] [--only NAME]\n";
+
+struct Options {
+    std::filesystem::path folder;
+    Platform::Vector2Int screen{540, 960};
+    std::string locale = "en";
+    std::string only;
+};
+
+std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
+    if (arguments.size() % 2 != 1) return {};
+    Options options{.folder = arguments[0]};
+    for (size_t i = 1; i < arguments.size(); i += 2) {
+        const std::string &flag = arguments[i], &value = arguments[i + 1];
+        if (flag == "--locale")
+            options.locale = value;
+        else if (flag == "--only")
+            options.only = value;
+        else if (flag != "--size" || std::sscanf(value.c_str(), "%dx%d", &options.screen.x, &options.screen.y) != 2)
+            return {};
+    }
+    if (options.screen.x < 1 || options.screen.y < 1) return {};
+    return options;
+}
+
+void Draw(Testing::GalleryState state, const Options& options) {
+    state.setup.screen = options.screen;
+    state.setup.locale = options.locale;
+    Testing::Player player(state.setup);
+    state.reach(player);
+
+    const std::string file = options.folder / (state.name + ".png");
+    const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+    snapshot.picture.SavePng(file);
+    fmt::print("{}\n", file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const auto options = ReadOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    std::filesystem::create_directories(options->folder);
+    for (const auto& state : Testing::GalleryStates())
+        if (state.name.starts_with(options->only)) Draw(state, *options);
+
+    // The player reports a missed tap or a logged error as a test failure, even outside a test.
+    return testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "stavoro_gallery: {}\n", error.what());
+    return 1;
+}
