@@ -1,0 +1,56 @@
+#include "platform/application.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_folders.h"
+#include "platform/desktop/openal_audio_device.h"
+#include "platform/desktop/rumble_bridge.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/render/gl_render_device.h"
+#include "platform/scene/sprite.h"
+#include "scenes/scenes.h"
+
+#include <random>
+
+namespace {
+
+using namespace Platform;
+
+constexpr const char* STUDIO = "Pellio";
+constexpr const char* TITLE = "Stavoro";
+
+void ProvideBackEnds() {
+    const Folders folders{FindDataFolder(), FindPersistentFolder(STUDIO, TITLE)};
+    Services::Provide<Folders>(std::make_shared<Folders>(folders));
+    Services::Provide<Clock>(std::make_shared<SystemClock>());
+    Services::Provide<Device>(std::make_shared<DesktopDevice>());
+
+    const auto window = std::make_shared<SdlWindow>(TITLE);
+    window->SetIcon(*Sprite::Load("branding/app_icon"));
+    Services::Provide<Window>(window);
+    Services::Provide<RenderDevice>(std::make_shared<GlRenderDevice>(window));
+    Services::Provide<AudioDevice>(OpenAlAudioDevice::Open());
+    Services::Provide<VibratorBridge>(std::make_shared<RumbleBridge>());
+}
+
+void Play() {
+    Application application;
+    ProvideBackEnds();
+    Random() = RandomGenerator(std::random_device()());
+    application.Start(Scenes::All());
+    while (!application.HasQuit()) application.Frame();
+}
+
+} // namespace
+
+int main() {
+    try {
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot run. {}", TITLE, error.what());
+        return EXIT_FAILURE;
+    }
+}
