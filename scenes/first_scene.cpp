@@ -36,7 +36,8 @@ void BuildMessageCanvas(RectTransform& root) {
     ScreenCanvas(root, SortingOrder::MESSAGES);
     auto& messages = root.Object().AddComponent<SystemMessage>();
 
-    const Image& toast = Panel(root, "ui/tile", {.size = {920, 190}, .anchor = Anchor::BOTTOM, .at = {0, 480}});
+    const Image& toast =
+        Panel(root, "ui/tile", {.size = {920, 190}, .anchor = Anchor::BOTTOM, .at = {0, 480}});
     toast.Object().name = "Toast";
     messages.messagePanelRectTransform = toast.GetRectTransform();
     messages.messageText = Label(toast, {}, 52, Fill({44, 20, 44, 36}), LabelStyle::Ink);

@@ -73,7 +73,8 @@ Image& Dim(const Component& parent, float alpha) {
     return image;
 }
 
-Text& Label(const Component& parent, const Words& words, float fontSize, const Place& place, LabelStyle style) {
+Text& Label(const Component& parent, const Words& words, float fontSize, const Place& place,
+            LabelStyle style) {
     GameObject& object = Node(parent, "Label", place).Object();
     auto& text = object.AddComponent<Text>(words.isKey ? "" : words.text);
     text.fontSize = fontSize;
@@ -94,8 +95,8 @@ Image& Card(const Component& parent, const Place& place) {
 }
 
 Text& Title(const Component& card, const Words& words) {
-    const Image& ribbon =
-        Panel(card, "ui/ribbon", {.size = {-160, 150}, .anchor = Anchor::TOP, .at = {0, -16}, .stretchX = true});
+    const Image& ribbon = Panel(
+        card, "ui/ribbon", {.size = {-160, 150}, .anchor = Anchor::TOP, .at = {0, -16}, .stretchX = true});
     return Label(ribbon, words, 68, Fill({100, 12, 100, 48}));
 }
 
@@ -125,12 +126,14 @@ Button& CloseButton(const Component& card) {
 PillCounter Pill(const Component& parent, std::string name, std::string_view icon, const Place& place) {
     Image& pill = Panel(parent, "ui/pill", place);
     pill.Object().name = std::move(name);
-    return {pill.GetRectTransform(), Picture(pill, icon, {.size = {108, 108}, .anchor = Anchor::LEFT, .at = {20, 0}}),
+    return {pill.GetRectTransform(),
+            Picture(pill, icon, {.size = {108, 108}, .anchor = Anchor::LEFT, .at = {20, 0}}),
             Label(pill, {}, 54, Fill({80, 6, 28, 6}))};
 }
 
 Text& Badge(const Component& parent, const Words& words) {
-    const Image& badge = Panel(parent, "ui/badge", {.size = {64, 64}, .anchor = Anchor::TOP_RIGHT, .at = {-12, -12}});
+    const Image& badge =
+        Panel(parent, "ui/badge", {.size = {64, 64}, .anchor = Anchor::TOP_RIGHT, .at = {-12, -12}});
     return Label(badge, words, 38, Fill(Insets::All(8)));
 }
 

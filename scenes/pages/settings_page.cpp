@@ -12,7 +12,8 @@ constexpr Vector2 ROW_SIZE{680, 176};
 /// A named setting with its switch. `icon` names a pair of sprites that end in "_on" and "_off".
 template <class Toggle>
 Toggle& ToggleRow(const Component& column, const std::string& name, const std::string& icon) {
-    const Image& well = Panel(Node(column, name + " row", {.size = ROW_SIZE}), "ui/inset", Fill({0, 8, 0, 8}));
+    const Image& well =
+        Panel(Node(column, name + " row", {.size = ROW_SIZE}), "ui/inset", Fill({0, 8, 0, 8}));
     Label(well, Key(name), 62, Fill({44, 20, 220, 20}), LabelStyle::Ink).alignment = TextAlignment::Left;
 
     const Button& button = IconButton(well, name, icon + "_on", ButtonStyle::Confirm,

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "Usage: stavoro_gallery DIR [--size WIDTHxHEIGHT] [--locale CODE] [--only NAME]\n";
+constexpr const char* USAGE =
+    "Usage: stavoro_gallery DIR [--size WIDTHxHEIGHT] [--locale CODE] [--only NAME]\n";
 
 struct Options {
     std::filesystem::path folder;
@@ -28,7 +29,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
             options.locale = value;
         else if (flag == "--only")
             options.only = value;
-        else if (flag != "--size" || std::sscanf(value.c_str(), "%dx%d", &options.screen.x, &options.screen.y) != 2)
+        else if (flag != "--size" ||
+                 std::sscanf(value.c_str(), "%dx%d", &options.screen.x, &options.screen.y) != 2)
             return {};
     }
     if (options.screen.x < 1 || options.screen.y < 1) return {};
