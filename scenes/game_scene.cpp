@@ -54,9 +54,12 @@ UIController& MainCanvas() {
 
 void BuildGameScene() {
     GameObject::Create("Main camera").AddComponent<Camera>();
+    // Objects wake in the order they are made, and the set-up needs these two awake.
+    MusicSource& music = Music();
+    UIController& pages = MainCanvas();
     auto& setup = GameObject::Create("Scripts holder").AddComponent<GameSceneSetup>();
-    setup.musicSource = Music();
-    setup.uiController = MainCanvas();
+    setup.musicSource = music;
+    setup.uiController = pages;
 }
 
 } // namespace Scenes
