@@ -39,9 +39,10 @@ protected:
     void Type(std::string text) { stage.Send({.type = WindowEvent::Type::Text, .text = std::move(text)}); }
     void Key(EditKey key) { stage.Send({.type = WindowEvent::Type::Key, .key = key}); }
 
+    /// Outlives the stage, whose teardown ends an edit that is still open.
+    std::vector<std::string> ends;
     Stage stage;
     Ref<InputField> field;
-    std::vector<std::string> ends;
 };
 
 TEST_F(InputFields, EditsAndLimitsByCharacterNotByByte) {
