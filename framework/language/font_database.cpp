@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 FontDatabase FontDatabase::Load() {
     return LoadData<FontDatabase>("fonts.json");
@@ -17,4 +17,4 @@ const FontInfo* FontDatabase::GetFontInfoForLanguage(std::string_view languageCo
     return nullptr;
 }
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 /// One language's font, and how it changes the size and spacing that a text was authored with.
 struct FontInfo {
@@ -46,4 +46,4 @@ struct FontDatabase {
     const FontInfo* GetFontInfoForLanguage(std::string_view languageCode) const;
 };
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

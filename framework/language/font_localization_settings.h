@@ -3,7 +3,7 @@
 #include "framework/common.h"
 #include "platform/scene/game_object.h"
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 enum class FontLocalizationMode {
     Default,      ///< Takes the language's font, size and spacing.
@@ -17,4 +17,4 @@ public:
     FontLocalizationMode localizationMode = FontLocalizationMode::Default;
 };
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

@@ -3,7 +3,7 @@
 #include "platform/core/culture.h"
 #include "platform/text/localization.h"
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 namespace {
 
 constexpr std::string_view MISSING_NOTICE = "no translation found for";
@@ -41,4 +41,4 @@ std::string LanguageUtils::ToCamelCase(std::string_view input) {
     return words;
 }
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 /// How code that builds a text itself reaches the string table.
 class LanguageUtils {
@@ -27,4 +27,4 @@ public:
     }
 };
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/scene_manager.h"
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 FontLocalizationMode PersistentFontManager::GetLocalizationMode(const Text* text) {
     if (!text) return FontLocalizationMode::Default;
@@ -167,4 +167,4 @@ const PersistentFontManager::OriginalTextValues& PersistentFontManager::Original
     return values;
 }
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 /// Gives every text the font, size, spacing and direction of the selected language, at start-up, on a change
 /// of locale and after each scene load. It outlives scenes; a second one destroys itself.
@@ -75,4 +75,4 @@ private:
     bool isInitialized = false;
 };
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

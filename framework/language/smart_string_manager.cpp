@@ -3,7 +3,7 @@
 #include "framework/language/language_utils.h"
 #include "framework/language/persistent_font_manager.h"
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 namespace {
 
 TextArguments ArgumentsWith(const LocalizedText* stringEvent, const std::string& name, TextArgument value) {
@@ -93,4 +93,4 @@ void SmartStringExtensions::UpdateValues(LocalizedText* stringEvent, TextArgumen
     }
 }
 
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

@@ -7,7 +7,7 @@
 #include <map>
 #include <span>
 
-namespace Pellio::inline Language {
+namespace Pellio::Language {
 
 /// Feeds named values to localised texts and remembers each text, so that it can be reached again by its
 /// object's identifier. It outlives scenes; a second one destroys itself. Null texts are ignored.
@@ -49,4 +49,4 @@ void UpdateValue(LocalizedText* stringEvent, const std::string& placeholderName,
 void UpdateValues(LocalizedText* stringEvent, TextArguments values);
 
 } // namespace SmartStringExtensions
-} // namespace Pellio::inline Language
+} // namespace Pellio::Language

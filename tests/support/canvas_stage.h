@@ -28,7 +28,8 @@ inline Image& Panel(Component& parent, Rect area) {
 }
 
 inline testing::AssertionResult IsAt(const Rect& actual, const Rect& expected) {
-    const float error = glm::distance(actual.Min(), expected.Min()) + glm::distance(actual.Max(), expected.Max());
+    const float error =
+        glm::distance(actual.Min(), expected.Min()) + glm::distance(actual.Max(), expected.Max());
     if (error < 0.05f) return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << "it is at " << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height;

@@ -166,7 +166,9 @@ TEST_F(Pages, ThePlainOverlayCoversEveryPageInRealTimeAndIsOffBeforeItCallsBack)
     EXPECT_EQ(Drawn().back().tint, Color::Black());
     EXPECT_EQ(EventSystem::Raycast({9, 9})->name, "Overlay Image");
 
-    Overlay::Hide(0.3f, [&] { heard += EventSystem::Raycast({9, 9}) == &shop.Object() ? "clear" : "blocked"; });
+    Overlay::Hide(0.3f, [&] {
+        heard += EventSystem::Raycast({9, 9}) == &shop.Object() ? "clear" : "blocked";
+    });
     Wait(0.5s);
     EXPECT_EQ(heard, "covered clear");
 }
@@ -175,7 +177,8 @@ TEST_F(Pages, TheSlidingOverlayStopsWithItsOpaquePartOverTheScreen) {
     auto& panel = AddLayer<SwapOverlayPanel>();
     panel.image = Add<RawImage>(RectTransform::Create("band", &panel.GetTransform()));
     panel.loadingObject = Box(panel, {}).Object();
-    panel.gradient.keys = {{0, Color::Clear()}, {0.1f, Color::Black()}, {0.6f, Color::Black()}, {1, Color::Clear()}};
+    panel.gradient.keys = {
+        {0, Color::Clear()}, {0.1f, Color::Black()}, {0.6f, Color::Black()}, {1, Color::Clear()}};
     Init();
     Overlay::Show(0.3f, {}, true);
     Wait(0.5s);

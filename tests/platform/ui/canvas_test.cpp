@@ -99,7 +99,9 @@ TEST_F(Canvases, OneInTheWorldIsPressedThroughTheCameraAndLiesBehindTheOverlay) 
     sign.SetPosition({1, 2, 10});
     sign.SetEulerAngles({40, 20, 0});
     sign.SetLocalScale(0.01f);
-    const auto onScreen = [&](float x) { return Vector2(camera.WorldToScreenPoint(sign.TransformPoint({x, 45, 0}))); };
+    const auto onScreen = [&](float x) {
+        return Vector2(camera.WorldToScreenPoint(sign.TransformPoint({x, 45, 0})));
+    };
 
     EXPECT_TRUE(Drawn().empty());
     EXPECT_EQ(drawList.world.size(), 1);

@@ -39,7 +39,8 @@ TEST_F(Layouts, AColumnSettlesWidthsFirstAndGrowsToFitItsActiveChildren) {
 TEST_F(Layouts, ARowSharesSpareRoomByWeightAndShrinksTowardsMinimums) {
     RectTransform& rect = Box(canvas, {0, 0, 500, 100});
     Add<HorizontalLayoutGroup>(rect).childControlWidth = true;
-    auto &left = Add<LayoutElement>(Box(rect, {0, 0, 1, 40})), &right = Add<LayoutElement>(Box(rect, {0, 0, 1, 40}));
+    auto &left = Add<LayoutElement>(Box(rect, {0, 0, 1, 40})),
+         &right = Add<LayoutElement>(Box(rect, {0, 0, 1, 40}));
     left.preferredWidth = right.preferredWidth = 100;
     Frame();
     EXPECT_TRUE(IsAt(left, {150, 30, 100, 40}));
