@@ -1,0 +1,1 @@
+#include "gameplay/effects/element_special_effect.h"
