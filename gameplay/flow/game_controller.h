@@ -1,0 +1,79 @@
+#pragma once
+
+// The root of the game scene. It brings the gameplay controllers up in a fixed order when it is created,
+// and it is the one place that starts, ends, repeats and leaves a level.
+//
+// Invariant: `IsGameActive` is true only between the start of a level and its end (won, lost, replayed or
+// left), and from the frame after a revive; a level ends at most once, whatever asks for it.
+
+#include "framework/audio/music_source.h"
+#include "framework/ui/pages/ui_controller.h"
+#include "gameplay/flow/game_data.h"
+#include "gameplay/levels/level_save.h"
+#include "platform/core/event.h"
+#include "platform/scene/game_object.h"
+
+namespace Corvane {
+
+class ParticlesController;
+class SkinsController;
+
+namespace Stavoro {
+class LevelController;
+}
+
+class GameController final : public Component {
+public:
+    GameData data;
+    Ref<UIController> uiController;
+    Ref<MusicSource> musicSource;
+
+    /// Null while there is no game scene.
+    static GameController* Instance();
+
+    static bool IsGameActive();
+    static GameData& Data();
+    static LevelSave& Save();
+
+    /// Raised after each reload through `LoadNextLevel`, `ReplayLevel` and `RefreshLevelDev`.
+    static Event<>& OnLevelChangedEvent();
+
+    /// From the menu: leaves the menu, loads the level at that display index and starts play.
+    static void LoadLevel(int index, SimpleCallback onLevelLoaded = nullptr);
+
+    /// Marks the game active and shows the in-game page.
+    static void StartGame();
+
+    /// Each ends an active game; with none active they do nothing.
+    static void WinGame();
+    static void LoseGame();
+
+    /// After a win: the level counter has already moved on, so this plays the next level.
+    static void LoadNextLevel();
+    static void ReplayLevel();
+    static void ReturnToMenu();
+
+    /// Resumes a lost level with three passengers sent back from the dock; the game counts as active
+    /// again from the next frame.
+    static void Revive();
+
+    /// Reloads the current level at once, for the developer buttons.
+    static void RefreshLevelDev();
+
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void WhenQuitting() override;
+
+private:
+    template <class T>
+    bool CacheComponent(T*& component);
+    void MaxLevelDataMigration();
+    static void LoadTheLevel(int levelIndex, SimpleCallback onComplete);
+
+    ParticlesController* particlesController = nullptr;
+    Stavoro::LevelController* levelController = nullptr;
+    SkinsController* skinController = nullptr;
+};
+
+} // namespace Corvane
