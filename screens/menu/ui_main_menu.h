@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/currency/currency_ui_panel_simple.h"
+#include "framework/tween/tween_case.h"
+#include "framework/ui/pages/ui_page.h"
+#include "framework/ui/ui_animations.h"
+#include "platform/text/text.h"
+#include "platform/ui/controls/button.h"
+
+namespace Corvane {
+
+/// The home page, shown while no level is played: the play button with the next level's number, the
+/// player's coins and a pulsing tap-to-play hint.
+///
+/// Invariant: one press starts at most one game, and tap-to-play starts none while the board is empty.
+class UIMainMenu final : public UIPage {
+public:
+    Ref<RectTransform> safeZoneTransform;
+    UIScaleAnimation coinsLabelScalable;
+    Ref<CurrencyUIPanelSimple> coinsPanel;
+    Ref<RectTransform> tapToPlayRect;
+    Ref<Button> tapToPlayButton;
+    Ref<Button> playButton;
+    Ref<Text> playButtonText;
+
+    void Init() override;
+    void PlayShowAnimation() override;
+    void PlayHideAnimation() override;
+
+    void PlayButton();
+    void TapToPlayButton();
+    void OnPlayTriggered(int levelId);
+
+    void ShowTapToPlay(bool immediately);
+    void HideTapToPlayButton(bool immediately);
+
+private:
+    void StartPulse();
+
+    TweenHandle tapToPlayPingPong;
+    TweenHandle tapToPlayScale;
+    bool isStarting = false;
+};
+
+} // namespace Corvane
