@@ -16,6 +16,12 @@ struct ToggleType {
     T value{};
 
     T Handle(const T& defaultValue) const { return enabled ? value : defaultValue; }
+
+    template <class Visitor>
+    void Fields(Visitor& field) {
+        field("enabled", enabled);
+        field("value", value);
+    }
 };
 
 using BoolToggle = ToggleType<bool>;
