@@ -10,6 +10,7 @@
 #include "framework/pools/pool.h"
 #include "framework/skins/skins_database.h"
 #include "framework/tween/tween_case.h"
+#include "gameplay/board/tile_manager.h"
 #include "gameplay/levels/level_data.h"
 
 #include <map>
@@ -38,6 +39,7 @@ using BusSkinsDatabase = GenericSkinsDatabase<BusSkinData>;
 struct EnvironmentSkinData final : AbstractSkinData {
     std::string previewSprite;
     Prefab environmentPrefab; ///< Carries an `EnvironmentBehavior`.
+    TileData tileData;
 };
 using EnvironmentSkinsDatabase = GenericSkinsDatabase<EnvironmentSkinData>;
 

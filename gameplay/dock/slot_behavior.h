@@ -5,6 +5,8 @@
 #include "framework/tween/tween_case.h"
 #include "platform/scene/game_object.h"
 
+#include <memory>
+
 namespace Platform {
 class SpriteRenderer;
 }
@@ -18,7 +20,7 @@ enum class DockMoveType { Submit = 0, Shift = 1 };
 
 /// One seated passenger and the move it is making. It travels with the passenger from slot to slot and
 /// tells the dock when a move ends. Invariant: `IsMoving` from a move's start until its end.
-class SlotCase final : public Referable {
+class SlotCase final : public std::enable_shared_from_this<SlotCase> {
 public:
     explicit SlotCase(BaseCharacterBehavior& behavior);
 
