@@ -1,0 +1,230 @@
+#include "gameplay/powerups/pu_behaviors.h"
+
+#include "framework/tween/tween.h"
+#include "framework/utilities/collection_extensions.h"
+#include "gameplay/board/level_controller.h"
+#include "gameplay/board/map_utils.h"
+#include "gameplay/buses/bus_behavior.h"
+#include "gameplay/buses/environment_behavior.h"
+#include "gameplay/dock/dock_behavior.h"
+#include "gameplay/effects/element_special_effect.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/revive/revive_effect.h"
+#include "gameplay/revive/turn_to_front.h"
+#include "gameplay/spawners/spawner_element_behavior.h"
+#include "platform/core/random.h"
+
+#include <algorithm>
+
+namespace Corvane::Stavoro {
+namespace {
+
+BaseCharacterBehavior* AsCharacter(LevelElementBehavior* element) {
+    return dynamic_cast<BaseCharacterBehavior*>(element);
+}
+
+/// On the board and free to be moved by a power-up: not on its way anywhere, a walk back included.
+bool IsAtRest(const LevelElementBehavior& element) {
+    const auto* character = dynamic_cast<const BaseCharacterBehavior*>(&element);
+    return character && !element.IsSubmitted() && !character->IsMovementActive();
+}
+
+/// Where a passenger made out of a spawner's queue stands, as far as the board knows.
+constexpr ElementPosition OFF_BOARD{-1, -1};
+
+} // namespace
+
+// Undo -------------------------------------------------------------------------------------------------
+
+bool PUUndoBehavior::Activate() {
+    BaseCharacterBehavior* passenger = DockBehavior::LastPickedObject();
+    if (!passenger || !LevelController::IsStageLoaded()) return false;
+    const ElementPosition cell = passenger->GetElementPosition();
+    const ElementTypeMap& map = LevelController::LevelMap();
+    if (!map.Contains(cell) || map[cell] != LevelElement::Type::Empty) return false;
+
+    activeElement = passenger;
+    DockBehavior::RemoveLastPicked();
+    SetIsBusy(true);
+
+    // The route out of the cell, walked the other way. A cell that has been closed in since the passenger
+    // left takes the route that may cross anything.
+    auto route = MapUtils::CalculatePath(cell.x, cell.y, map, LevelController::Geometry());
+    std::vector<Vector3> walk =
+        route ? std::move(*route) : ReviveEffect::CalculateCustomSimplePath(cell.x, cell.y);
+    std::ranges::reverse(walk);
+    walk.push_back(LevelController::GetPosition(cell));
+
+    // Back on its cell at once, so that it stays in play while it walks: the level is not won without it,
+    // a spawner cannot fill the cell meanwhile, and an unload takes it with the level.
+    passenger->ResetSubmitState();
+    LevelController::PlaceElementOnMap(passenger, cell, true);
+
+    Ref<PUUndoBehavior> self = this;
+    passenger->MoveTo(std::move(walk), false, [self] {
+        if (!self || !self->activeElement) return;
+        BaseCharacterBehavior& arrived = *self->activeElement;
+        self->SetIsBusy(false);
+        self->rotateTweenCase = TurnToFront(arrived);
+        self->activeElement = nullptr;
+    });
+    return true;
+}
+
+void PUUndoBehavior::ResetBehavior() {
+    activeElement = nullptr;
+    SetIsBusy(false);
+    if (rotateTweenCase) rotateTweenCase->Kill();
+    rotateTweenCase = nullptr;
+}
+
+// Hint -------------------------------------------------------------------------------------------------
+
+bool PUHintBehavior::Activate() {
+    if (!LevelController::IsStageLoaded()) return false;
+    const bool busMode = GameController::Data().ActivateVehicles();
+    DockBehavior* dock = LevelController::Dock();
+    BusBehavior* bus = busMode ? EnvironmentBehavior::CollectingBus() : nullptr;
+
+    LevelElement::Type type = LevelElement::Type::Empty;
+    // The seats that it may fill: those for reserved passengers, and those for the others.
+    int reservedSeats = 0;
+    int plainSeats = 0;
+
+    if (busMode) {
+        // Between buses, or after the last, there is nobody to bring.
+        if (!bus || !bus->IsAvailableToEnter()) return false;
+        type = bus->Type();
+        const int free = SEATS_PER_BUS - bus->PassengersCount();
+        reservedSeats = std::clamp(bus->TotalReservedSeats() - bus->ReservePassengerCount, 0, free);
+        plainSeats = std::clamp(free - reservedSeats, 0, free);
+    } else {
+        if (!dock) return false;
+        const std::vector<BaseCharacterBehavior*> waiting = DockBehavior::GetHintCharacters();
+        if (!waiting.empty()) {
+            type = waiting.front()->ElementType();
+            plainSeats = SEATS_PER_BUS - static_cast<int>(waiting.size());
+        } else {
+            std::vector<LevelElementBehavior*> plain = LevelController::GetActiveBlocks(true);
+            std::erase_if(plain, [](LevelElementBehavior* element) { return !IsAtRest(*element); });
+            if (plain.empty()) return false;
+            // The last of the list is drawn only when it is the only one.
+            const int index = Random().Range(0, static_cast<int>(plain.size()) - 1);
+            type = plain[static_cast<size_t>(index)]->ElementType();
+            plainSeats = SEATS_PER_BUS;
+        }
+        if (DockBehavior::GetSlotsAvailable() < plainSeats) return false;
+    }
+    if (type == LevelElement::Type::Empty) return false;
+
+    std::vector<LevelElementBehavior*> candidates = LevelController::GetLevelElementsByType(type);
+    std::erase_if(candidates, [](LevelElementBehavior* element) { return !IsAtRest(*element); });
+
+    std::vector<BaseCharacterBehavior*> targets;
+    size_t fromTheBoard = 0;
+    int reservedTaken = 0;
+    if (bus && bus->IsAReservedBus()) {
+        for (LevelElementBehavior* candidate : candidates) {
+            if (reservedTaken == reservedSeats) break;
+            if (!IsReservedEffect(candidate->SpecialEffect())) continue;
+            targets.push_back(AsCharacter(candidate));
+            ++reservedTaken;
+        }
+    }
+    int plainTaken = 0;
+    for (LevelElementBehavior* candidate : candidates) {
+        if (plainTaken == plainSeats) break;
+        if (IsReservedEffect(candidate->SpecialEffect())) continue;
+        targets.push_back(AsCharacter(candidate));
+        ++plainTaken;
+    }
+    fromTheBoard = targets.size();
+    for (LevelElementBehavior* element :
+         LevelController::GetLevelElementsByType(LevelElement::Type::Spawner)) {
+        auto* spawner = dynamic_cast<SpawnerElementBehavior*>(element);
+        while (spawner && plainTaken < plainSeats && spawner->TryToRemoveElement(type)) {
+            LevelElementBehavior* made = LevelController::SpawnLevelObject(type, Vector3{});
+            if (!AsCharacter(made)) continue;
+            made->GetTransform().SetLocalScale(0);
+            // It has no cell of its own: an undo cannot send it anywhere, and the board loses no cell.
+            made->SetPosition(OFF_BOARD);
+            targets.push_back(AsCharacter(made));
+            ++plainTaken;
+        }
+        if (plainTaken == plainSeats) break;
+    }
+
+    // Nobody to bring: nothing is consumed.
+    if (targets.empty()) return false;
+    SetIsBusy(true);
+
+    // Each is taken off the board and seated at once, so that nobody can tap it meanwhile and the seats
+    // and slots it takes are counted before anyone else arrives.
+    for (size_t i = 0; i < targets.size(); ++i) {
+        BaseCharacterBehavior* target = targets[i];
+        const bool isReserved = IsReservedEffect(target->SpecialEffect());
+        if (!isReserved) target->DisableEffect();
+        target->MarkAsSubmitted();
+        if (i < fromTheBoard) LevelController::RemoveUnplayableElement(target, true);
+        if (bus) {
+            bus->CollectInstant(*target);
+            if (isReserved && bus->flag) {
+                ++bus->ReservePassengerCount;
+                if (bus->ReservePassengerCount == bus->TotalReservedSeats()) bus->flag->ChangeFlagToGreen();
+            }
+        } else {
+            LevelController::OnElementSubmittedToSlot(target, true);
+        }
+    }
+
+    Ref<PUHintBehavior> self = this;
+    disableTweenCase = Tween::DelayedCall(this, BUSY_DURATION, [self] {
+        if (self) self->SetIsBusy(false);
+    });
+    return true;
+}
+
+void PUHintBehavior::ResetBehavior() {
+    if (disableTweenCase) disableTweenCase->Kill();
+    disableTweenCase = nullptr;
+    SetIsBusy(false);
+}
+
+// Shuffle ----------------------------------------------------------------------------------------------
+
+bool PUShuffleBehavior::Activate() {
+    if (!LevelController::IsStageLoaded()) return false;
+    std::vector<LevelElementBehavior*> plain = LevelController::GetActiveBlocks(true);
+    // A passenger walking back to its cell keeps it: moving it would leave it walking to the old one.
+    std::erase_if(plain, [](LevelElementBehavior* element) { return !IsAtRest(*element); });
+    if (plain.size() < 2) return false;
+    SetIsBusy(true);
+
+    std::vector<ElementPosition> cells;
+    for (LevelElementBehavior* element : plain) cells.push_back(element->GetElementPosition());
+    CoreExtensions::Shuffle(cells);
+
+    for (size_t i = 0; i < plain.size(); ++i) {
+        LevelElementBehavior& element = *plain[i];
+        element.GetTransform().SetLocalScale(0);
+        element.GetTransform().SetPosition(LevelController::GetPosition(cells[i]));
+        element.SetPosition(cells[i]);
+        element.PlaySpawnAnimation(Random().Range(MIN_SPAWN_DELAY, MAX_SPAWN_DELAY));
+    }
+    // The same cells stay occupied; only who stands where has changed. It is the player's move.
+    LevelController::OnMapChanged(false, false);
+
+    Ref<PUShuffleBehavior> self = this;
+    delayTweenCase = Tween::DelayedCall(this, BUSY_DURATION, [self] {
+        if (self) self->SetIsBusy(false);
+    });
+    return true;
+}
+
+void PUShuffleBehavior::ResetBehavior() {
+    if (delayTweenCase) delayTweenCase->Kill();
+    delayTweenCase = nullptr;
+    SetIsBusy(false);
+}
+
+} // namespace Corvane::Stavoro

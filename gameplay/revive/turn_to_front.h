@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/tween/tween_case.h"
+
+namespace Corvane::Stavoro {
+
+class BaseCharacterBehavior;
+
+/// How fast a passenger put back on its cell turns to face the exit again, in degrees a second.
+constexpr float TURN_TO_FRONT_SPEED = 900;
+
+/// Turns the passenger back to its rest rotation at that speed; the tween ends with the passenger.
+TweenHandle TurnToFront(BaseCharacterBehavior& character);
+
+} // namespace Corvane::Stavoro
