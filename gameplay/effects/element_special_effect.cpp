@@ -11,7 +11,7 @@ ElementSpecialEffect& ElementSpecialEffect::ApplyEffect(LevelElementBehavior& el
     GameObject& copy = source.Instantiate(&element.GetTransform());
     Transform& transform = copy.GetTransform();
     transform.SetLocalPosition({});
-    transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
+    transform.SetLocalRotation(Quaternion());
     transform.SetLocalScale(1);
     auto* effect = copy.GetComponent<ElementSpecialEffect>();
     if (!effect) throw std::logic_error("The effect template \"" + source.Name() + "\" carries no effect");
@@ -21,7 +21,24 @@ ElementSpecialEffect& ElementSpecialEffect::ApplyEffect(LevelElementBehavior& el
 }
 
 void ElementSpecialEffect::DisableEffect() {
-    if (LevelElementBehavior* element = linkedElement) element->DisableEffect();
+    // Only its own element's current effect: a stale call must not take off a later one.
+    LevelElementBehavior* element = linkedElement;
+    if (element && element->SpecialEffect() == this) element->DisableEffect();
+}
+
+void ElementSpecialEffect::WhenDisabled() {
+    const LevelElementBehavior* element = linkedElement;
+    if (element && element->SpecialEffect() == this) DisableEffect();
+}
+
+void ElementSpecialEffect::DestroyEffectObject() {
+    Object().SetActive(false);
+    Destroy(Object());
+}
+
+ElementPosition ElementSpecialEffect::LinkedPosition() const {
+    const LevelElementBehavior* element = linkedElement;
+    return element ? element->GetElementPosition() : ElementPosition{-1, -1};
 }
 
 } // namespace Corvane::Stavoro

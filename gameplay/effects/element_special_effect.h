@@ -63,6 +63,17 @@ public:
     /// One of the four orthogonal neighbours has just been tapped away.
     virtual void OnNeighborPicked(ElementPosition /*neighborPosition*/, LevelElement::Type /*neighborType*/) {
     }
+
+    /// The passenger's object went inactive (back to its pool, say) with the effect still on: the effect
+    /// comes off, so that a reused object carries none.
+    void WhenDisabled() override;
+
+protected:
+    /// Hides the effect's object at once and destroys it at the end of the frame.
+    void DestroyEffectObject();
+
+    /// The cell the passenger stands on; (-1, -1) without one.
+    ElementPosition LinkedPosition() const;
 };
 
 /// An effect that can hold its passenger in place. While `CanMove` is false a tap on it is refused.
