@@ -119,5 +119,46 @@ inline namespace PoolExtensions {
 /// The registered pool named after the template, or else a new one, which lasts for the launch.
 IPool& GetPool(const Prefab& prefab);
 
+// Each changes one thing about a pooled object's place and returns the object, so that a request reads as
+// one line: `SetPosition(*pool.GetPooledObject(), seat)`.
+
+inline GameObject& SetPosition(GameObject& object, Vector3 position) {
+    object.GetTransform().SetPosition(position);
+    return object;
+}
+inline GameObject& SetPositionAndRotation(GameObject& object, Vector3 position, Quaternion rotation) {
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(rotation);
+    return object;
+}
+inline GameObject& SetLocalPosition(GameObject& object, Vector3 position) {
+    object.GetTransform().SetLocalPosition(position);
+    return object;
+}
+inline GameObject& SetScale(GameObject& object, Vector3 localScale) {
+    object.GetTransform().SetLocalScale(localScale);
+    return object;
+}
+inline GameObject& SetEulerAngles(GameObject& object, Vector3 degrees) {
+    object.GetTransform().SetEulerAngles(degrees);
+    return object;
+}
+inline GameObject& SetLocalEulerAngles(GameObject& object, Vector3 degrees) {
+    object.GetTransform().SetLocalEulerAngles(degrees);
+    return object;
+}
+inline GameObject& SetRotation(GameObject& object, Quaternion rotation) {
+    object.GetTransform().SetRotation(rotation);
+    return object;
+}
+inline GameObject& SetLocalRotation(GameObject& object, Quaternion rotation) {
+    object.GetTransform().SetLocalRotation(rotation);
+    return object;
+}
+inline GameObject& SetParent(GameObject& object, Transform* parent) {
+    object.GetTransform().SetParent(parent);
+    return object;
+}
+
 } // namespace PoolExtensions
 } // namespace Corvane

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "framework/common.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/random.h"
+
+#include <algorithm>
+#include <ranges>
 
 #include <numeric>
 #include <utility>
@@ -13,9 +17,35 @@ namespace Corvane {
 /// seed gives the same game with every standard library.
 inline namespace CoreExtensions {
 
+/// True for a missing collection too.
+template <class Collection>
+bool IsNullOrEmpty(const Collection* items) {
+    return !items || std::empty(*items);
+}
+
 template <class Collection>
 bool IsInRange(const Collection& items, int index) {
     return index >= 0 && index < std::ssize(items);
+}
+
+/// The first element that the predicate accepts, or else a default one.
+template <class Collection, class Predicate>
+auto Find(const Collection& items, Predicate accepts) {
+    using Element = std::ranges::range_value_t<Collection>;
+    const auto found = std::ranges::find_if(items, accepts);
+    return found == std::ranges::end(items) ? Element{} : *found;
+}
+
+template <class Collection, class Selector>
+int Sum(const Collection& items, Selector selector) {
+    int sum = 0;
+    for (const auto& item : items) sum += selector(item);
+    return sum;
+}
+
+template <class Dictionary, class Action>
+void ForEachValue(Dictionary& dictionary, Action action) {
+    for (auto& entry : dictionary) action(entry.second);
 }
 
 /// The collection must not be empty.
@@ -44,4 +74,16 @@ void Shuffle(Collection& items) {
 }
 
 } // namespace CoreExtensions
+
+namespace EnumUtils {
+
+/// Every value of the enumeration, in ascending order.
+template <NamedEnum Enum>
+constexpr auto GetEnumArray() {
+    auto values = EnumValues<Enum>();
+    std::ranges::sort(values);
+    return values;
+}
+
+} // namespace EnumUtils
 } // namespace Corvane

@@ -47,9 +47,34 @@ inline Vector2 SetY(Vector2 v, float value) {
     return {v.x, value};
 }
 
+/// Every coordinate set to `value`.
+inline Vector3 SetAll(Vector3, float value) {
+    return Vector3(value);
+}
+
+/// Coordinate by coordinate.
+inline Vector3 Divide(Vector3 v, Vector3 divisor) {
+    return v / divisor;
+}
+
 /// The point on the ground plane.
 inline Vector2 xz(Vector3 v) {
     return {v.x, v.z};
+}
+
+/// The point on the screen's plane.
+inline Vector2 xy(Vector3 v) {
+    return {v.x, v.y};
+}
+inline Vector2 ToVector2(Vector3 v) {
+    return xy(v);
+}
+inline Vector3 ToVector3(Vector2 v) {
+    return {v.x, v.y, 0};
+}
+
+inline Color SetAlpha(Color color, float alpha) {
+    return color.WithAlpha(alpha);
 }
 
 /// "#RRGGBBAA".

@@ -16,6 +16,22 @@ void SetAnchoredPositionX(RectTransform& rect, float x) {
     rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
 }
 
+float GetAnchoredPositionX(const RectTransform& rect) {
+    return rect.AnchoredPosition().x;
+}
+
+float GetWidth(const RectTransform& rect) {
+    return rect.Size().x;
+}
+
+void SetWidth(RectTransform& rect, float width) {
+    rect.SetSize(HORIZONTAL, width);
+}
+
+void SetAlpha(Graphic& graphic, float alpha) {
+    graphic.color = graphic.color.WithAlpha(alpha);
+}
+
 void SetAnchoredPositionY(RectTransform& rect, float y) {
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
 }

@@ -2,16 +2,25 @@
 
 #include "framework/common.h"
 #include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/graphic.h"
 
 namespace Corvane {
 
 /// Small operations on rectangles and scroll views.
 inline namespace CoreExtensions {
 
+/// The rectangle's own width, whatever its anchors.
+float GetWidth(const RectTransform& rect);
+void SetWidth(RectTransform& rect, float width);
+
+/// Keeps the graphic's red, green and blue.
+void SetAlpha(Graphic& graphic, float alpha);
+
 /// The anchored position, with the local position's Z.
 Vector3 AnchoredPosition3D(const RectTransform& rect);
 void SetAnchoredPosition3D(RectTransform& rect, Vector3 position);
 void SetAnchoredPositionX(RectTransform& rect, float x);
+float GetAnchoredPositionX(const RectTransform& rect);
 void SetAnchoredPositionY(RectTransform& rect, float y);
 
 /// The content's anchored position that brings a world point, moved by `offset` in the viewport's units,

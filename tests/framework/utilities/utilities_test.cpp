@@ -44,6 +44,18 @@ TEST(Utilities, DrawsReachExactlyWhatTheyShould) {
     EXPECT_EQ(Outcomes(shuffled).size(), 6u);
 }
 
+enum class Shuffled { High = 7, Low = -2, Middle = 3 };
+ENUM_NAMES(Shuffled, High, Low, Middle);
+
+TEST(Utilities, AnEnumerationIsListedByValueAndAMissingDefaultIsTheTypesOwn) {
+    EXPECT_EQ(EnumUtils::GetEnumArray<Shuffled>(),
+              (std::array{Shuffled::Low, Shuffled::Middle, Shuffled::High}));
+    const std::vector<std::string> words{"bus", "dock", "board"};
+    EXPECT_EQ(Find(words, [](const std::string& word) { return word.size() == 4; }), "dock");
+    EXPECT_EQ(Find(words, [](const std::string& word) { return word.empty(); }), "");
+    EXPECT_TRUE(IsNullOrEmpty(static_cast<const std::vector<int>*>(nullptr)));
+}
+
 TEST(Utilities, DurationsShowTotalsOrParts) {
     EXPECT_EQ(TimeUtils::GetFormatedTime("{mm}:{s}", 90.5f), "90:30");
     EXPECT_EQ(TimeUtils::GetFormatedTime("{h}h {m}m, {hh} {hh}", 1500), "1h 0m, 25 25");
