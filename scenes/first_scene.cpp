@@ -10,8 +10,10 @@
 #include "framework/startup/screen_settings.h"
 #include "framework/tween/tween_init_module.h"
 #include "framework/ui/system_message.h"
+#include "monetisation/ads/monetization_init_module.h"
 #include "platform/core/json.h"
 #include "scenes/kit/kit.h"
+#include "scenes/pages/ad_dummy_canvas.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
 
@@ -64,9 +66,13 @@ ProjectInitSettings InitSettings() {
     initializer.manualControlMode = true;
     initializer.systemMessagesPrefab = UIPrefab("System messages", BuildMessageCanvas);
 
+    MonetizationInitModule monetization;
+    monetization.settings = LoadData<MonetizationSettings>("monetization.json");
+    monetization.dummyCanvasPrefab = UIPrefab("[ADS DUMMY CANVAS]", BuildAdDummyCanvas);
+
     return {{Shared(std::move(initializer)), Shared(values.save), Shared(TweenInitModule()),
              Shared(LoadData<AudioInitModule>("audio.json")), Shared(values.haptic),
-             Shared(CurrencyInitModule()), Shared(values.screen)}};
+             Shared(CurrencyInitModule()), Shared(values.screen), Shared(std::move(monetization))}};
 }
 
 void BuildLoadingScreen() {

@@ -4,6 +4,7 @@
 // closes. They let every video button of the game be played without a network.
 
 #include "monetisation/ads/ad_provider_handler.h"
+#include "platform/scene/prefab.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/rect_transform.h"
 
@@ -22,8 +23,12 @@ public:
     Ref<Button> rewardedVideoCloseButton;
     Ref<Button> rewardedVideoGetRewardButton;
 
-    /// Builds the canvas, kept across scene loads, with its three panels hidden.
-    static AdDummyController& CreateObject();
+    /// The template of the canvas: a screen canvas with the fields above wired. The scenes give it.
+    static void SetCanvasPrefab(Prefab prefab);
+
+    /// Builds the canvas, kept across scene loads, with its three panels hidden. Null, with an error,
+    /// when no template was given.
+    static AdDummyController* CreateObject();
 
     void Init(const AdsSettings& settings);
 

@@ -1,0 +1,15 @@
+#include "monetisation/ads/monetization_init_module.h"
+
+#include "framework/startup/initializer.h"
+#include "monetisation/ads/ad_dummy_handler.h"
+#include "monetisation/ads/ads_manager.h"
+
+namespace Pellio {
+
+void MonetizationInitModule::CreateComponent() {
+    Monetization::Init(settings);
+    AdDummyController::SetCanvasPrefab(dummyCanvasPrefab);
+    AdsManager::Init(settings, *Initializer::InitializerObject());
+}
+
+} // namespace Pellio
