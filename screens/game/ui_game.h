@@ -6,6 +6,10 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls/button.h"
 
+namespace Corvane::Stavoro {
+class PUUIController;
+}
+
 namespace Corvane {
 
 /// A small confirmation over the in-game page: leave the level, or play it again. It is a plain object
@@ -34,6 +38,7 @@ public:
 class UIGame final : public UIPage {
 public:
     Ref<RectTransform> safeZoneTransform;
+    Ref<Stavoro::PUUIController> powerUpsUIController;
     Ref<Button> replayButton;
     Ref<Button> mainMenuButton;
     Ref<UILevelQuitPopUp> restartLevelPopUp;
@@ -46,6 +51,9 @@ public:
     void Init() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
+
+    /// The bar through which the power-ups reach their buttons.
+    Stavoro::PUUIController* PowerUpsUIController() const { return powerUpsUIController.Get(); }
 
     void UpdateLevelNumber();
 

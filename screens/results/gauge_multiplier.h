@@ -12,6 +12,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -53,15 +54,28 @@ struct GaugeMultiplierValueSO {
 
 struct GaugeMultiplierConfigSO {
     MultiplierConfigEnum config = MultiplierConfigEnum::Standard;
-    std::array<MultiplierEnum, 5> sectionMultipliers{};
+    MultiplierEnum section1Multiplier = MultiplierEnum::X2;
+    MultiplierEnum section2Multiplier = MultiplierEnum::X2;
+    MultiplierEnum section3Multiplier = MultiplierEnum::X2;
+    MultiplierEnum section4Multiplier = MultiplierEnum::X2;
+    MultiplierEnum section5Multiplier = MultiplierEnum::X2;
     std::string buttonSprite;
 
-    MultiplierEnum SectionMultiplier(int section) const { return sectionMultipliers.at(section - 1); }
+    /// Sections count from 1, at the -90 end of the swing.
+    MultiplierEnum SectionMultiplier(int section) const {
+        const MultiplierEnum sections[] = {section1Multiplier, section2Multiplier, section3Multiplier,
+                                           section4Multiplier, section5Multiplier};
+        return sections[std::clamp(section, 1, 5) - 1];
+    }
 
     template <class Visitor>
     void Fields(Visitor& field) {
         field("config", config);
-        field("sectionMultipliers", sectionMultipliers);
+        field("section1Multiplier", section1Multiplier);
+        field("section2Multiplier", section2Multiplier);
+        field("section3Multiplier", section3Multiplier);
+        field("section4Multiplier", section4Multiplier);
+        field("section5Multiplier", section5Multiplier);
         field("buttonSprite", buttonSprite);
     }
 };
@@ -119,10 +133,11 @@ private:
     Quaternion restRotation;
 };
 
-/// Paints the five sections and the button of a configuration.
+/// Paints the five sections and the button of a configuration, and writes each section's factor on it.
 class GaugeMultiplierVisual final : public Component {
 public:
     std::array<Ref<Image>, 5> sections;
+    std::array<Ref<Text>, 5> sectionLabels;
     Ref<Image> buttonImage;
 
     void Init(const GaugeMultiplierConfigSO* config, const GaugeMultiplierDatabase* database);

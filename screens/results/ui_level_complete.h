@@ -44,11 +44,11 @@ public:
     void MultiplyRewardButton(int rewardMultiply);
     void NextLevelButton();
     void HomeButton();
-    void UpdateUserDataOnLevelComplete();
 
     int CurrentReward() const { return currentReward; }
 
 private:
+    void OnBaseRewardArrived();
     void OnVideoAnswered(int rewardMultiply, bool watched);
     void SetExitsInteractable(bool interactable);
 

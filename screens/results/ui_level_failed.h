@@ -39,6 +39,9 @@ public:
 private:
     void SetButtonsInteractable(bool interactable);
 
+    /// The revive button's beat, over and over while the page is shown.
+    void Pulse();
+
     TweenHandle continuePingPongCase;
     TweenHandle showDelayCase;
     int showing = 0;

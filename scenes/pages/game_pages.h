@@ -1,0 +1,27 @@
+#pragma once
+
+// The pages that a level opens and closes on. Each builds its page under the main canvas, hidden.
+
+#include "scenes/kit/kit.h"
+
+namespace Corvane {
+class UIGame;
+class UIMainMenu;
+} // namespace Corvane
+
+namespace Scenes {
+
+/// The in-level page. The power-up bar goes into the node "Power-ups" along its bottom edge.
+UIGame& GamePage(const Component& mainCanvas);
+UIMainMenu& MainMenuPage(const Component& mainCanvas);
+void LevelCompletePage(const Component& mainCanvas);
+void LevelFailedPage(const Component& mainCanvas);
+
+/// A raised button with an icon on the left of its label.
+Button& IconTextButton(const Component& parent, std::string name, std::string_view icon, const Words& words,
+                       ButtonStyle style, const Place& place);
+
+/// Moves an existing rectangle to a place, as `Node` would have put it.
+void PlaceRect(RectTransform& rect, const Place& place);
+
+} // namespace Scenes

@@ -1,0 +1,110 @@
+#include "framework/ui/pages/ui_controller.h"
+#include "platform/core/json.h"
+#include "scenes/pages/game_pages.h"
+#include "scenes/pages/pages.h"
+#include "screens/results/ui_level_complete.h"
+
+#include <cmath>
+
+namespace Scenes {
+namespace {
+
+constexpr Vector2 DIAL{800, 424};
+constexpr float DIAL_HUB_Y = -208; ///< The dial's centre, from the middle of its picture.
+constexpr float BADGE_RADIUS = 262;
+constexpr Vector2 BADGE{120, 120};
+
+/// The half-dial, its needle and the button that stops it.
+GaugeMultiplier& Gauge(const Component& parent, UILevelComplete& page) {
+    RectTransform& root = Node(parent, "Gauge", {.size = {900, 720}, .at = {0, -250}});
+    auto& gauge = root.Object().AddComponent<GaugeMultiplier>();
+    auto& visual = root.Object().AddComponent<GaugeMultiplierVisual>();
+    gauge.visualManager = visual;
+    gauge.parentPage = page;
+    gauge.multiplierDatabase = std::make_shared<const GaugeMultiplierDatabase>(
+        LoadData<GaugeMultiplierDatabase>("gauge_multipliers.json"));
+
+    const Image& dial =
+        Picture(root, "results/gauge_dial", {.size = DIAL, .anchor = Anchor::TOP, .at = {0, -212}});
+    // Each section's badge stands at the middle of its arc, turned as the needle turns.
+    constexpr float bounds[] = {-90, -61.2f, -23.4f, 21.6f, 63.3f, 90};
+    for (size_t section = 0; section < 5; ++section) {
+        const float middle = (bounds[section] + bounds[section + 1]) / 2 * DEG_TO_RAD;
+        const Vector2 at{-std::sin(middle) * BADGE_RADIUS, DIAL_HUB_Y + std::cos(middle) * BADGE_RADIUS};
+        Image& badge = Picture(dial, "results/multiplier_x2", {.size = BADGE, .at = at});
+        visual.sections[section] = badge;
+        visual.sectionLabels[section] = Label(badge, {"x2"}, 50, Fill({10, 24, 10, 28}));
+    }
+
+    RectTransform& hinge = Node(dial, "Hinge", {.size = {10, 10}, .at = {0, DIAL_HUB_Y}});
+    auto& rotator = dial.Object().AddComponent<PointerRotator>();
+    rotator.hingeImageRect = hinge;
+    // The needle's base circle sits on the hinge: the picture's pivot is 40 px above its bottom.
+    Image& needle = Picture(dial, "results/gauge_needle", {.size = {64, 256}, .at = {0, DIAL_HUB_Y + 96}});
+    needle.Object().name = "Needle";
+    rotator.pointerTransform = needle.GetRectTransform();
+    gauge.pointerRotator = rotator;
+
+    Button& getMore = IconTextButton(root, "Get more", "icons/video", {"0"}, ButtonStyle::Offer,
+                                     {.size = {560, 180}, .anchor = Anchor::BOTTOM, .at = {0, 130}});
+    getMore.Object().AddComponent<GetMoreButtonController>();
+    Text& reward = *getMore.Object().GetComponentInChildren<Text>();
+    reward.Object().AddComponent<TextAnimator>();
+    gauge.getMoreButton = getMore;
+    gauge.rewardText = reward;
+    visual.buttonImage = getMore.GetComponent<Image>();
+    Picture(getMore, "icons/coin", {.size = {90, 90}, .anchor = Anchor::RIGHT, .at = {-70, 10}});
+    page.multiplyRewardButton = getMore;
+    return gauge;
+}
+
+} // namespace
+
+void LevelCompletePage(const Component& mainCanvas) {
+    RectTransform& root = PageRoot(mainCanvas, "Level complete page");
+    auto& page = root.Object().AddComponent<UILevelComplete>();
+
+    Image& dim = Dim(root, 0.82f);
+    dim.raycastTarget = true;
+    page.backgroundFade = UIFadeAnimation(Ref<Component>(dim));
+
+    RectTransform& safe = Node(root, "Safe area");
+    page.safeAreaTransform = safe;
+
+    RectTransform& header =
+        Node(safe, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -520}});
+    Image& rays = Picture(header, "ui/rays", {.size = {900, 900}, .at = {0, 60}});
+    rays.color = Palette::GOLD.WithAlpha(0.55f);
+    page.glowEffect = rays.Object().AddComponent<ShineEffect>();
+    Picture(header, "results/win", {.size = {700, 480}, .at = {0, 80}});
+    RectTransform& label = Node(header, "Level complete", {.size = {900, 240}, .at = {0, -220}});
+    page.levelCompleteLabel = UIScaleAnimation(Ref<Component>(label));
+    Label(label, Key("Level_complete"), 96, {.size = {900, 130}, .at = {0, 40}});
+    const Image& number = Panel(label, "ui/pill", {.size = {300, 96}, .at = {0, -80}});
+    number.Object().name = "Level number";
+    page.levelText = Label(number, {}, 58, Fill({30, 6, 30, 6}));
+
+    RectTransform& reward = Node(safe, "Reward", {.size = {520, 150}, .at = {0, 170}});
+    page.rewardLabel = UIScaleAnimation(Ref<Component>(reward));
+    Picture(reward, "icons/coin", {.size = {130, 130}, .anchor = Anchor::LEFT, .at = {80, 0}});
+    page.rewardAmountText = Label(reward, {"+0"}, 110, Fill({160, 0, 20, 0}));
+    page.rewardAmountText->alignment = TextAlignment::Left;
+
+    CurrencyUIPanelSimple& coins =
+        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
+    page.coinsPanelUI = coins;
+    page.coinsPanelScalable = UIScaleAnimation(Ref<Component>(coins));
+
+    RectTransform& multiplier = Node(safe, "Multiplier");
+    page.multiplierObject = UIFadeAnimation(Ref<Component>(multiplier));
+    page.gaugeMultiplier = Gauge(multiplier, page);
+
+    page.homeButton = IconButton(safe, "Home", "icons/home", ButtonStyle::Neutral,
+                                 {.size = {170, 170}, .anchor = Anchor::BOTTOM, .at = {-280, 200}});
+    page.homeButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.homeButton));
+    page.nextLevelButton = IconTextButton(safe, "Next", "icons/next", Key("Next"), ButtonStyle::Confirm,
+                                          {.size = {440, 170}, .anchor = Anchor::BOTTOM, .at = {90, 200}});
+    page.nextLevelButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.nextLevelButton));
+}
+
+} // namespace Scenes

@@ -1,0 +1,46 @@
+#include "scenes/pages/game_pages.h"
+#include "scenes/pages/pages.h"
+#include "screens/results/ui_level_failed.h"
+
+namespace Scenes {
+
+void LevelFailedPage(const Component& mainCanvas) {
+    RectTransform& root = PageRoot(mainCanvas, "Level failed page");
+    auto& page = root.Object().AddComponent<UILevelFailed>();
+
+    Image& dim = Dim(root, 0.82f);
+    dim.raycastTarget = true;
+    page.backgroundFade = UIFadeAnimation(Ref<Component>(dim));
+
+    RectTransform& safe = Node(root, "Safe area");
+    page.safeAreaRectTransform = safe;
+
+    RectTransform& header =
+        Node(safe, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -560}});
+    Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 60}});
+    rays.color = Palette::SKY.WithAlpha(0.45f);
+    page.shineEffect = rays.Object().AddComponent<ShineEffect>();
+    Picture(header, "results/lose", {.size = {700, 480}, .at = {0, 80}});
+
+    RectTransform& label = Node(header, "Level failed", {.size = {900, 240}, .at = {0, -220}});
+    page.levelFailed = UIScaleAnimation(Ref<Component>(label));
+    Label(label, Key("Level_failed"), 96, {.size = {900, 130}, .at = {0, 40}});
+    const Image& number = Panel(label, "ui/pill", {.size = {300, 96}, .at = {0, -80}});
+    number.Object().name = "Level number";
+    page.levelText = Label(number, {}, 58, Fill({30, 6, 30, 6}));
+
+    RectTransform& revive = Node(safe, "Revive offer", {.size = {760, 330}, .at = {0, -130}});
+    Label(revive, Key("Revive_text"), 50, {.size = {760, 100}, .anchor = Anchor::TOP, .at = {0, -50}});
+    page.reviveButton = IconTextButton(revive, "Revive", "icons/video", Key("Revive"), ButtonStyle::Offer,
+                                       {.size = {600, 190}, .anchor = Anchor::BOTTOM, .at = {0, 95}});
+    page.reviveButtonScalable = UIScaleAnimation(Ref<Component>(revive));
+
+    page.menuButton = IconTextButton(safe, "Menu", "icons/home", Key("Menu"), ButtonStyle::Neutral,
+                                     {.size = {380, 160}, .anchor = Anchor::BOTTOM, .at = {-210, 220}});
+    page.menuButtonScalable = UIScaleAnimation(Ref<Component>(page.menuButton));
+    page.replayButton = IconTextButton(safe, "Replay", "icons/replay", Key("Replay"), ButtonStyle::Confirm,
+                                       {.size = {380, 160}, .anchor = Anchor::BOTTOM, .at = {210, 220}});
+    page.replayButtonScalable = UIScaleAnimation(Ref<Component>(page.replayButton));
+}
+
+} // namespace Scenes

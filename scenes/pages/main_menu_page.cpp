@@ -1,0 +1,36 @@
+#include "scenes/pages/game_pages.h"
+#include "scenes/pages/pages.h"
+#include "screens/menu/ui_main_menu.h"
+
+namespace Scenes {
+
+UIMainMenu& MainMenuPage(const Component& mainCanvas) {
+    RectTransform& root = PageRoot(mainCanvas, "Main menu page");
+    auto& page = root.Object().AddComponent<UIMainMenu>();
+
+    RectTransform& safe = Node(root, "Safe area");
+    page.safeZoneTransform = safe;
+
+    CurrencyUIPanelSimple& coins =
+        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
+    page.coinsPanel = coins;
+    page.coinsLabelScalable = UIScaleAnimation(Ref<Component>(coins));
+
+    // The whole middle of the screen starts the level; the hint shows where.
+    RectTransform& tapArea = Node(safe, "Tap to play", {.size = {0, 800}, .at = {0, -40}, .stretchX = true});
+    auto& tapImage = tapArea.Object().AddComponent<Image>();
+    tapImage.color = Color::Clear();
+    page.tapToPlayButton = tapArea.Object().AddComponent<Button>();
+    RectTransform& hint = Node(tapArea, "Hint", {.size = {520, 300}, .at = {0, -200}});
+    page.tapToPlayRect = hint;
+    Picture(hint, "icons/hand", {.size = {170, 170}, .anchor = Anchor::TOP, .at = {40, -85}});
+    Label(hint, Key("Tap_to_play"), 76, {.size = {520, 110}, .anchor = Anchor::BOTTOM, .at = {0, 55}});
+
+    page.playButton = TextButton(safe, "Play", {}, ButtonStyle::Confirm,
+                                 {.size = {620, 210}, .anchor = Anchor::BOTTOM, .at = {0, 380}});
+    page.playButtonText = *page.playButton->Object().GetComponentInChildren<Text>();
+    page.playButtonText->fontSize = 84;
+    return page;
+}
+
+} // namespace Scenes

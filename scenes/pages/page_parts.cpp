@@ -1,0 +1,23 @@
+#include "scenes/pages/game_pages.h"
+
+namespace Scenes {
+
+void PlaceRect(RectTransform& rect, const Place& place) {
+    rect.SetAnchors({place.stretchX ? 0 : place.anchor.x, place.stretchY ? 0 : place.anchor.y},
+                    {place.stretchX ? 1 : place.anchor.x, place.stretchY ? 1 : place.anchor.y});
+    rect.SetSizeDelta(place.size);
+    rect.SetAnchoredPosition(place.at);
+}
+
+Button& IconTextButton(const Component& parent, std::string name, std::string_view icon, const Words& words,
+                       ButtonStyle style, const Place& place) {
+    Button& button = TextButton(parent, std::move(name), words, style, place);
+    const float iconSize = std::min(place.size.y - 60, 130.0f);
+    // The label gives the icon room on the left and stays centred in what is left.
+    PlaceRect(RectTransform::Of(button.GetTransform().Child(0).Object()), Fill({iconSize + 44, 14, 30, 34}));
+    Picture(button, icon,
+            {.size = {iconSize, iconSize}, .anchor = Anchor::LEFT, .at = {iconSize / 2 + 30, 10}});
+    return button;
+}
+
+} // namespace Scenes

@@ -1,0 +1,120 @@
+#include "screens/menu/ui_main_menu.h"
+
+#include "framework/audio/audio_controller.h"
+#include "framework/language/language_utils.h"
+#include "framework/tween/transform_tween_cases.h"
+#include "framework/ui/notch_save_area.h"
+#include "framework/ui/pages/ui_controller.h"
+#include "gameplay/board/level_controller.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/tutorial/tutorial_controller.h"
+#include "screens/settings/ui_settings.h"
+
+#include <fmt/format.h>
+
+namespace Corvane {
+namespace {
+
+constexpr float COINS_SCALE = 1.1f;
+constexpr float COINS_TIME = 0.5f;
+constexpr float HINT_PUSH_SCALE = 1.2f;
+constexpr float HINT_PUSH_TIME = 0.35f;
+constexpr float HINT_SETTLE_TIME = 0.2f;
+constexpr float HINT_HIDE_TIME = 0.3f;
+constexpr float HINT_PULSE_SCALE = 1.05f;
+constexpr float HINT_PULSE_PERIOD = 0.9f;
+
+void PlayButtonSound() {
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+}
+
+/// Whether a level stands on the board with someone to tap, so that play can begin without a load.
+bool IsBoardReady() {
+    return LevelController::IsStageLoaded() && !LevelController::HighlightedElements().empty();
+}
+
+} // namespace
+
+void UIMainMenu::Init() {
+    coinsPanel->Init();
+    playButton->onClick.Add(this, &UIMainMenu::PlayButton);
+    if (tapToPlayButton) tapToPlayButton->onClick.Add(this, &UIMainMenu::TapToPlayButton);
+    NotchSaveArea::RegisterRectTransform(safeZoneTransform);
+}
+
+void UIMainMenu::PlayShowAnimation() {
+    isStarting = false;
+    playButtonText->SetText(fmt::format("{} {}", Pellio::LanguageUtils::GetLocaleString("LEVEL"),
+                                        LevelController::MaxReachedLevelIndex() + 1));
+    TutorialCanvasController::SetParent(GetTransform());
+    ShowTapToPlay(false);
+    coinsLabelScalable.Show(COINS_SCALE, COINS_TIME, 0, true);
+    UIController::OnPageOpened(*this);
+}
+
+void UIMainMenu::PlayHideAnimation() {
+    coinsLabelScalable.Hide(COINS_SCALE, COINS_TIME, 0, true);
+    HideTapToPlayButton(false);
+    UIController::OnPageClosed(*this);
+}
+
+void UIMainMenu::PlayButton() {
+    if (isStarting || !IsPageDisplayed()) return;
+    PlayButtonSound();
+    OnPlayTriggered(LevelController::MaxReachedLevelIndex());
+}
+
+void UIMainMenu::TapToPlayButton() {
+    if (isStarting || !IsPageDisplayed() || UIController::IsDisplayed<UISettings>()) return;
+    // With nothing on the board a start would leave the player before an empty screen: load the level.
+    if (!IsBoardReady()) {
+        PlayButton();
+        return;
+    }
+    isStarting = true;
+    PlayButtonSound();
+    GameController::StartGame();
+}
+
+void UIMainMenu::OnPlayTriggered(int levelId) {
+    if (isStarting) return;
+    isStarting = true;
+    UIController::DisbaleBottomTabPanel();
+    GameController::LoadLevel(levelId, nullptr);
+}
+
+void UIMainMenu::ShowTapToPlay(bool immediately) {
+    KillActive(tapToPlayPingPong);
+    KillActive(tapToPlayScale);
+    if (immediately) {
+        tapToPlayRect->SetLocalScale(1);
+        StartPulse();
+        return;
+    }
+    tapToPlayRect->SetLocalScale(0);
+    tapToPlayScale = DOPushScale(Ref<Component>(tapToPlayRect), HINT_PUSH_SCALE, 1, HINT_PUSH_TIME,
+                                 HINT_SETTLE_TIME, Ease::Type::CubicOut, Ease::Type::CubicIn)
+                         ->SetOwner(this)
+                         ->OnComplete(this, [this] { StartPulse(); });
+}
+
+void UIMainMenu::StartPulse() {
+    KillActive(tapToPlayPingPong);
+    tapToPlayPingPong = DOPingPongScale(Ref<Component>(tapToPlayRect), 1, HINT_PULSE_SCALE, HINT_PULSE_PERIOD,
+                                        Ease::Type::QuadIn, Ease::Type::QuadOut, 0, true)
+                            ->SetOwner(this)
+                            ->OnComplete(this, [this] { StartPulse(); });
+}
+
+void UIMainMenu::HideTapToPlayButton(bool immediately) {
+    KillActive(tapToPlayPingPong);
+    KillActive(tapToPlayScale);
+    if (immediately) {
+        tapToPlayRect->SetLocalScale(0);
+        return;
+    }
+    tapToPlayScale =
+        DOScale(Ref<Component>(tapToPlayRect), 0.0f, HINT_HIDE_TIME)->SetEasing(Ease::Type::CubicIn);
+}
+
+} // namespace Corvane
