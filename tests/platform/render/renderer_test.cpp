@@ -145,6 +145,27 @@ TEST_F(Rendering, APropertyBlockOutlinesOneRendererOfASharedMaterial) {
     EXPECT_EQ(CountPixels(Draw().picture, BLUE), 0);
 }
 
+/// The lowest row of the picture that shows the colour, counted from the bottom; -1 if none does.
+int LowestRowOf(const Picture& picture, Color color) {
+    for (int y = 0; y < picture.size.y; ++y)
+        if (CountPixels(picture, color, {0, float(y), float(picture.size.x), 1}) > 0) return y;
+    return -1;
+}
+
+TEST_F(Rendering, BeyondTheGlobalCurveOffsetTheWorldFallsAwayAndOnlyThere) {
+    AddBall({-3, 0, 0}, GREEN);
+    AddBall({4, 0, 40}, RED);
+    Shader::SetGlobalFloat(Shader::CURVE_OFFSET, 5);
+    Shader::SetGlobalFloat(Shader::CURVE_POWER, 0);
+    const Picture level = Draw().picture;
+    Shader::SetGlobalFloat(Shader::CURVE_POWER, 1);
+    const Picture curved = Draw().picture;
+
+    ASSERT_GT(LowestRowOf(level, RED), 0);
+    EXPECT_LT(LowestRowOf(curved, RED), LowestRowOf(level, RED) - 5);
+    EXPECT_EQ(LowestRowOf(curved, GREEN), LowestRowOf(level, GREEN));
+}
+
 TEST_F(Rendering, ACrowdCostsTheCallsOfOneAndWhatIsOutOfViewCostsNothing) {
     const auto addPassenger = [](Vector3 position, Color color) {
         MeshRenderer& root = Model::Instantiate("passenger", nullptr, Material::CreateOutlined(color, 3.5f));
