@@ -57,6 +57,7 @@ void PUUIBehavior::WhenCreated() {
 void PUUIBehavior::Init(PUBehavior& powerUp) {
     behavior = powerUp;
     settings = &powerUp.Settings();
+    Object().name = std::string(EnumName(settings->type));
     ApplyVisuals();
     Redraw();
     bounce.Init(&GetTransform());
