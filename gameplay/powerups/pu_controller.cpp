@@ -94,7 +94,9 @@ bool PUController::UsePowerUp(PUType type) {
 
     PUSettings& settings = SettingsOf(*behavior);
     const PUController* instance = State().instance;
-    AudioController::PlaySound(settings.customAudioClip.Handle(instance ? instance->activateSound : nullptr));
+    if (const AudioClip* sound =
+            settings.customAudioClip.Handle(instance ? instance->activateSound : nullptr))
+        AudioController::PlaySound(sound);
 
     settings.save->Amount -= 1;
     SaveController::MarkAsSaveIsRequired();

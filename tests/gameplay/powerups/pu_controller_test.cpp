@@ -4,6 +4,7 @@
 #include "framework/save/save_controller.h"
 #include "gameplay/powerups/pu_controller.h"
 #include "platform/core/json.h"
+#include "platform/scene/audio/audio_clip.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ public:
 PUSettings Settings(PUType type, int defaultAmount, int price, int purchaseAmount) {
     PUSettings settings;
     settings.type = type;
-    settings.behaviorPrefab = Prefab("Scripted", [](GameObject& root) { root.AddComponent<ScriptedPowerUp>(); });
+    settings.behaviorPrefab =
+        Prefab("Scripted", [](GameObject& root) { root.AddComponent<ScriptedPowerUp>(); });
     settings.defaultAmount = defaultAmount;
     settings.price = price;
     settings.purchaseAmount = purchaseAmount;
@@ -55,7 +57,9 @@ private:
         LoadData<AudioInitModule>("audio.json").CreateComponent();
         CurrencyInitModule().CreateComponent();
         auto& controller = GameObject::Create("Controller").AddComponent<PUController>();
-        controller.database.powerUps = {Settings(PUType::Hint, 2, 150, 3), Settings(PUType::Shuffle, 1, 100, 1)};
+        controller.activateSound = AudioClip::Load("power_up");
+        controller.database.powerUps = {Settings(PUType::Hint, 2, 150, 3),
+                                        Settings(PUType::Shuffle, 1, 100, 1)};
         controller.Init();
     }
 };
