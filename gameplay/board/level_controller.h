@@ -12,7 +12,9 @@
 // - Every change of the board ends in `OnMapChanged`, whose callbacks come highlight first, then
 //   unhighlight, then `OnMapUpdated` on each element in placement order.
 
+#include "framework/skins/skin_data.h"
 #include "gameplay/board/board_geometry.h"
+#include "gameplay/board/tile_manager.h"
 #include "gameplay/elements/base_character_behavior.h"
 #include "gameplay/levels/element_type_map.h"
 #include "gameplay/levels/level_database.h"
@@ -27,7 +29,6 @@ namespace Corvane::Stavoro {
 class DockBehavior;
 class ElementSpecialEffect;
 class EnvironmentBehavior;
-class TileManager;
 
 /// A box around the board, for whatever must stand clear of it.
 struct BoardBounds {
@@ -39,6 +40,9 @@ class LevelController final : public Component {
 public:
     LevelDatabase database;
     Ref<TileManager> tileManager;
+
+    /// The look of the board's floor and borders.
+    TileData tileData;
     float levelElementSize = 1;
     float startZ = 4.5f;
     float posY = 0;
@@ -161,9 +165,13 @@ public:
     void WhenDestroyed() override;
 
 private:
+    /// Places one element of the level's own data, which keeps any effect dropped for the run.
+    static LevelElementBehavior* SpawnElement(ElementData& objectData, bool recalculateMap);
+
+    void SpawnEnvironment();
+    void OnSkinSelected(ISkinData* skin);
     void OnMatchCompleted();
     void AdjustCameraChanges(const LevelData& level);
-    void UpdateSliderInfo();
 };
 
 } // namespace Corvane::Stavoro

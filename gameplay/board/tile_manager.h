@@ -47,7 +47,10 @@ public:
         void SetOffset(Vector3 posOffset, float shortening);
 
     private:
+        friend class TileManager;
         void Apply();
+
+        Pool* pool = nullptr; ///< Where its piece comes from.
     };
 
     void Init(const TileData& data);
@@ -59,16 +62,25 @@ public:
     /// The record of that side of the cell, made on first use.
     BorderInfo& GetBorderInfo(int i, int j, Direction direction);
 
-    /// For tests and pictures: the pieces that are out, of each kind.
-    int ActiveCells() const;
-    int ActiveBorders() const;
-    int ActiveInnerCorners() const;
-    int ActiveOuterCorners() const;
+    /// The pieces laid out by the last `GenerateTileMap`, of each kind; the borders include the two strips.
+    int CellCount() const { return cellCount; }
+    int BorderCount() const;
+    int InnerCornerCount() const { return innerCornerCount; }
+    int OuterCornerCount() const { return outerCornerCount; }
 
     void WhenDestroyed() override { Clear(); }
 
 private:
-    Transform* PlacePiece(PoolBase& pool, Vector3 position, float rotation);
+    Transform* PlacePiece(std::optional<Pool>& pool, Vector3 position, float rotation, int& count);
+    void ApplyFloorRules(const ElementTypeMap& map, int x, int y);
+    void ApplyWallRules(const ElementTypeMap& map, int x, int y);
+    Vector3 CellCenter(int x, int y) const;
+
+    int cellCount = 0;
+    int innerCornerCount = 0;
+    int outerCornerCount = 0;
+    int stripCount = 0;
+    int levelWidth = 0;
 
     std::optional<Pool> cellPool;
     std::optional<Pool> borderPool;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/common.h"
+
 namespace Corvane::Stavoro {
 
 /// Something on the board that a press on the screen can reach. The board's tap input looks for it on the

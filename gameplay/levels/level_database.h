@@ -13,6 +13,9 @@ struct LevelDatabase {
     std::vector<LevelData> levels;
     std::vector<LevelElement> levelElements;
 
+    /// One template for each kind of special effect; each carries an `ElementSpecialEffect`.
+    std::vector<Prefab> specialEffects;
+
     /// Create and destroy the pools of all the elements.
     void Initialise();
     void Unload();

@@ -1,0 +1,189 @@
+#include "gameplay/flow/game_controller.h"
+
+#include "framework/audio/audio_controller.h"
+#include "framework/effects/particles_controller.h"
+#include "framework/save/save_controller.h"
+#include "framework/skins/skins_controller.h"
+#include "framework/startup/game_loading.h"
+#include "framework/tween/tween.h"
+#include "gameplay/board/camera_mode_constants.h"
+#include "gameplay/board/level_controller.h"
+#include "gameplay/board/raycast_controller.h"
+#include "monetisation/ads/ads_manager.h"
+#include "platform/core/launch.h"
+#include "platform/core/log.h"
+#include "platform/core/type_name.h"
+
+namespace Corvane {
+namespace {
+
+struct FlowState {
+    Ref<GameController> gameController;
+    bool isGameActive = false;
+    LevelSave* levelSave = nullptr;
+    Event<> onLevelChanged;
+    GameData fallbackData;
+};
+
+FlowState& State() {
+    return Launch::State<FlowState>();
+}
+
+LevelSave& LevelRecord() {
+    FlowState& state = State();
+    if (!state.levelSave) state.levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
+    return *state.levelSave;
+}
+
+void PlayClip(const AudioClip* clip) {
+    AudioController::PlaySound(clip, 1, 1);
+}
+
+} // namespace
+
+GameController* GameController::Instance() {
+    return State().gameController;
+}
+
+bool GameController::IsGameActive() {
+    return State().isGameActive;
+}
+
+GameData& GameController::Data() {
+    GameController* controller = State().gameController;
+    return controller ? controller->data : State().fallbackData;
+}
+
+LevelSave& GameController::Save() {
+    return LevelRecord();
+}
+
+Event<>& GameController::OnLevelChangedEvent() {
+    return State().onLevelChanged;
+}
+
+template <class T>
+bool GameController::CacheComponent(T*& component) {
+    component = GetComponent<T>();
+    if (component) return true;
+    Log::Error("Scripts Holder doesn't have {} script added to it", TypeName<T>());
+    return false;
+}
+
+void GameController::WhenCreated() {
+    FlowState& state = State();
+    state.gameController = this;
+    state.isGameActive = false;
+    state.levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
+    MaxLevelDataMigration();
+
+    CacheComponent(particlesController);
+    CacheComponent(levelController);
+    CacheComponent(skinController);
+
+    if (UIController* pages = uiController) pages->Init();
+    if (particlesController) particlesController->Init();
+    if (skinController) skinController->Init();
+    if (MusicSource* music = musicSource) {
+        music->Init();
+        music->Activate();
+    }
+    if (UIController* pages = uiController) pages->InitPages();
+
+    Object().AddComponent<Stavoro::RaycastController>().Init();
+    if (levelController) levelController->Init();
+}
+
+void GameController::MaxLevelDataMigration() {
+    LevelSave& save = LevelRecord();
+    if (save.MaxReachedLevelIndex != 0) return;
+    save.MaxReachedLevelIndex = save.DisplayLevelNumber;
+    SaveController::Save();
+}
+
+void GameController::WhenStarted() {
+    if (Stavoro::LevelController::CheckCurrentLevelHasTutorial()) {
+        LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] { State().isGameActive = true; });
+    } else {
+        Stavoro::CameraModeConstants::ChangeToOrtho();
+    }
+    GameLoading::MarkAsReadyToHide();
+}
+
+void GameController::WhenDestroyed() {
+    if (State().gameController.Get() == this) State().gameController = nullptr;
+}
+
+void GameController::WhenQuitting() {
+    LevelRecord().ReplayingLevelAgain = true;
+}
+
+void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
+    Stavoro::LevelController::LoadLevel(index, std::move(onLevelLoaded));
+    StartGame();
+}
+
+void GameController::LoadTheLevel(int levelIndex, SimpleCallback onComplete) {
+    Stavoro::LevelController::LoadLevel(levelIndex, [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        StartGame();
+    });
+    OnLevelChangedEvent().Raise();
+}
+
+void GameController::StartGame() {
+    State().isGameActive = true;
+}
+
+void GameController::WinGame() {
+    FlowState& state = State();
+    if (!state.isGameActive) return;
+    state.isGameActive = false;
+    Stavoro::RaycastController::Disable();
+    LevelRecord().ReplayingLevelAgain = false;
+    PlayClip(AudioController::AudioClips().completeSound);
+    SaveController::Save();
+}
+
+void GameController::LoseGame() {
+    FlowState& state = State();
+    if (!state.isGameActive) return;
+    state.isGameActive = false;
+    Stavoro::RaycastController::Disable();
+    PlayClip(AudioController::AudioClips().failSound);
+    LevelRecord().ReplayingLevelAgain = true;
+}
+
+void GameController::LoadNextLevel() {
+    if (State().isGameActive) return;
+    LevelRecord().ReplayingLevelAgain = false;
+    Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
+    LoadTheLevel(Stavoro::LevelController::GetCurrentLevel(), nullptr);
+}
+
+void GameController::ReplayLevel() {
+    State().isGameActive = false;
+    LevelRecord().ReplayingLevelAgain = true;
+    Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
+    LoadTheLevel(Stavoro::LevelController::GetCurrentLevel(), nullptr);
+}
+
+void GameController::ReturnToMenu() {
+    State().isGameActive = false;
+    Stavoro::LevelController::UnloadStage();
+    Stavoro::CameraModeConstants::ChangeToOrtho();
+    Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
+    SaveController::Save();
+}
+
+void GameController::Revive() {
+    Stavoro::LevelController::Revive();
+    Tween::NextFrame([] { State().isGameActive = true; });
+}
+
+void GameController::RefreshLevelDev() {
+    LevelRecord().ReplayingLevelAgain = true;
+    LoadTheLevel(Stavoro::LevelController::GetCurrentLevel(), nullptr);
+}
+
+} // namespace Corvane

@@ -1,0 +1,28 @@
+#pragma once
+
+// The templates of what stands on the board and what it stands on: a passenger of each colour with its
+// animations, the floor pieces, and the database that a level is built from.
+
+#include "gameplay/board/tile_manager.h"
+#include "gameplay/levels/level_database.h"
+#include "platform/scene/animator.h"
+#include "scenes/kit/palette.h"
+
+namespace Scenes {
+
+/// Idle, walk, the shuffle along the dock, sitting, and the three hand-holding poses.
+std::shared_ptr<const AnimatorController> PassengerAnimator();
+
+/// A passenger of that colour: the figure, its shadow and the box that a tap hits.
+Prefab PassengerPrefab(LevelElement::Type type);
+
+TileData BoardTiles();
+
+/// A puff where a passenger takes its seat.
+Prefab PoofPrefab();
+
+/// The levels of data/levels, the passengers of every colour, and the walls, spawners and effects that
+/// `extraElements` and `effects` add.
+LevelDatabase BoardDatabase(std::vector<LevelElement> extraElements, std::vector<Prefab> effects);
+
+} // namespace Scenes
