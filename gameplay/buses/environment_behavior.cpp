@@ -22,6 +22,9 @@ struct EnvironmentState {
     int currentBusIndex = 0;
     Ref<BusBehavior> waitingBus;
     Ref<BusBehavior> collectingBus;
+
+    /// Every bus taken from a pool for this level, so that unloading can take their passengers off too.
+    std::vector<Ref<BusBehavior>> spawnedBuses;
     TweenHandle secondBusSpawnCase;
     ListenerId skinSubscription = ListenerId::None;
 
@@ -132,6 +135,10 @@ void EnvironmentBehavior::SpawnNextBusFromQueue() {
     }
     BusBehavior* bus = pool->second->GetPooledComponent();
     if (!bus) return;
+    std::erase_if(state.spawnedBuses, [](const Ref<BusBehavior>& spawned) {
+        return !spawned || !spawned->Object().ActiveSelf();
+    });
+    state.spawnedBuses.emplace_back(bus);
     bus->SetType(type);
     const auto reserved = std::ranges::find(state.reservedBusData, index, &ReservedBusData::busIndex);
     if (reserved != state.reservedBusData.end())
@@ -169,6 +176,11 @@ void EnvironmentBehavior::UnloadSpawnedBusses() {
     EnvironmentState& state = State();
     if (BusBehavior* bus = std::exchange(state.waitingBus, nullptr)) bus->Clear();
     if (BusBehavior* bus = std::exchange(state.collectingBus, nullptr)) bus->Clear();
+    // A bus at the spawn point or on its exit drive is destroyed with its pool; its seated passengers
+    // belong to the board's pools and go back there first.
+    for (BusBehavior* bus : state.spawnedBuses)
+        if (bus && bus->Object().ActiveSelf()) bus->Clear();
+    state.spawnedBuses.clear();
     DestroyPools();
     if (state.secondBusSpawnCase) state.secondBusSpawnCase->Kill();
     state.secondBusSpawnCase = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+
+// The bus lane, the dock and the buses: the templates of the environment skin and of the bus skin.
+
+#include "framework/effects/particles_controller.h"
+#include "gameplay/buses/environment_behavior.h"
+#include "scenes/kit/palette.h"
+
+#include <memory>
+
+namespace Scenes {
+
+using Stavoro::BusSkinsDatabase;
+using Stavoro::EnvironmentSkinsDatabase;
+using Stavoro::LevelElement;
+using Stavoro::TileData;
+
+/// Where the environment's pieces stand: the dock and the lane beyond the board's exit row, which the
+/// camera framings expect at `startZ` -1.5.
+namespace Lane {
+constexpr float DOCK_Z = 1.4f;
+constexpr float LANE_Z = 3.7f;
+constexpr float SLOT_STEP = 1.05f;
+constexpr int SLOT_COUNT = 7;
+
+/// Bus centres along the lane. The bus drives towards +X, so its door faces the dock.
+constexpr float SPAWN_X = -15;
+constexpr float WAIT_X = -3.6f;
+constexpr float COLLECT_X = 1.0f;
+constexpr float EXIT_X = 15;
+} // namespace Lane
+
+/// The colour of a passenger kind, and of its bus.
+Color ElementColor(LevelElement::Type type);
+
+/// The ground with the dock and the lane, holding an `EnvironmentBehavior`.
+Prefab EnvironmentPrefab();
+
+/// A bus of that colour, holding a `BusBehavior`.
+Prefab BusPrefab(LevelElement::Type type);
+
+/// The game's bus skins: one skin with a bus of every passenger colour.
+std::shared_ptr<BusSkinsDatabase> BusSkins();
+
+/// The game's environment skins, dressing the board with `tiles`.
+std::shared_ptr<EnvironmentSkinsDatabase> EnvironmentSkins(const TileData& tiles);
+
+/// The sparkle of three alike leaving the dock.
+Particle SlotHighlightParticle();
+
+} // namespace Scenes
