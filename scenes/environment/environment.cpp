@@ -35,7 +35,9 @@ constexpr float SCENERY_OUTLINE_WIDTH = 1.8f;
 
 /// Slot sprites lie on the platform, under every shadow.
 constexpr int SLOT_SORTING_ORDER = -20;
-constexpr float PLATFORM_TOP = 0.1f;
+constexpr float PLATFORM_TOP = 0.11f;
+constexpr float SLOT_MARK_HEIGHT = 0.012f;
+constexpr float FLAG_SCALE = 1.3f;
 
 /// The flag's label and tick, in UI units of a world canvas a hundredth of a unit each.
 constexpr Vector2 FLAG_LABEL_SIZE{60, 40};
@@ -89,12 +91,14 @@ SpriteRenderer& GroundSprite(Transform& parent, std::string name, std::string_vi
 
 void BuildFlag(BusBehavior& bus, Transform& mount) {
     MeshRenderer& model = Model::Instantiate("bus_flag", &mount, Material::CreateOutlined(Palette::CREAM));
+    model.GetTransform().SetLocalScale(FLAG_SCALE);
     model.SetPropertyBlock([] {
         MaterialPropertyBlock block;
         block.SetFloat(Shader::OUTLINE_WIDTH, BUS_OUTLINE_WIDTH);
         return block;
     }());
     auto& flag = bus.Object().AddComponent<Flag>();
+    bus.flag = flag;
     flag.flagParent = model.Object();
     flag.normalFlag = model.GetTransform().FindDescendant("Normal")->Object();
     flag.greenFlag = model.GetTransform().FindDescendant("Green")->Object();
@@ -155,8 +159,9 @@ void BuildDock(Transform& environment, EnvironmentBehavior& behavior) {
                                       {first - Lane::SLOT_STEP * float(index), PLATFORM_TOP, 0});
         auto& slot = slotObject.Object().AddComponent<SlotBehavior>();
         slot.backImage = GroundSprite(slotObject, "Back", "dock/slot", SLOT_SORTING_ORDER);
+        slot.backImage->GetTransform().SetLocalPosition({0, SLOT_MARK_HEIGHT, 0});
         slot.coloredImage = GroundSprite(slotObject, "Colour", "dock/slot_fill", SLOT_SORTING_ORDER + 1);
-        slot.coloredImage->GetTransform().SetLocalPosition({0, 0.002f, 0});
+        slot.coloredImage->GetTransform().SetLocalPosition({0, SLOT_MARK_HEIGHT + 0.002f, 0});
         slot.coloredImage->Object().SetActive(false);
     }
 }
@@ -171,7 +176,7 @@ void BuildEnvironment(GameObject& root) {
     block.SetFloat(Shader::OUTLINE_WIDTH, SCENERY_OUTLINE_WIDTH);
     road.SetPropertyBlock(block);
 
-    Transform& sign = Point(environment, "Bus stop", {Lane::COLLECT_X + 3.2f, 0, Lane::LANE_Z - 1.75f});
+    Transform& sign = Point(environment, "Bus stop", {Lane::COLLECT_X + 2.9f, 0, Lane::LANE_Z - 1.75f});
     Model::Instantiate("bus_stop", &sign, Material::CreateOutlined(Palette::CREAM)).SetPropertyBlock(block);
     sign.Object().AddComponent<BlobShadow>().size = {0.4f, 0.4f};
 

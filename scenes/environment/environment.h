@@ -25,8 +25,8 @@ constexpr int SLOT_COUNT = 7;
 
 /// Bus centres along the lane. The bus drives towards +X, so its door faces the dock.
 constexpr float SPAWN_X = -15;
-constexpr float WAIT_X = -3.6f;
-constexpr float COLLECT_X = 1.0f;
+constexpr float WAIT_X = -2.9f;
+constexpr float COLLECT_X = 1.5f;
 constexpr float EXIT_X = 15;
 } // namespace Lane
 
