@@ -203,26 +203,23 @@ bool DockBehavior::CheckDockMatch(bool remove) {
     const auto& slots = State().slots;
     if (slots.empty() || !slots.front()->IsOccupied()) return false;
 
+    // A vanishing passenger belongs to no run: it ends the one before it, and whoever follows it opens
+    // the next. So nobody is taken twice.
     std::vector<BaseCharacterBehavior*> run;
     LevelElement::Type runKind = LevelElement::Type::Empty;
-    bool openNext = false;
-    const auto open = [&](BaseCharacterBehavior& passenger) {
-        run.assign(1, &passenger);
-        runKind = passenger.ElementType();
-        openNext = false;
-    };
-    open(slots.front()->GetSlotCase()->Behavior());
-    for (size_t index = 1; index < slots.size() && slots[index]->IsOccupied(); ++index) {
+    bool openNext = true;
+    for (size_t index = 0; index < slots.size() && slots[index]->IsOccupied(); ++index) {
         const SlotCase& slotCase = *slots[index]->GetSlotCase();
         BaseCharacterBehavior& passenger = slotCase.Behavior();
-        if (openNext) {
-            open(passenger);
-        } else if (slotCase.IsBeingRemoved) {
-            // A vanishing passenger ends the run; whoever follows it starts the next.
+        if (slotCase.IsBeingRemoved) {
+            run.clear();
             openNext = true;
             continue;
-        } else if (passenger.ElementType() != runKind || (remove && slotCase.IsMoving)) {
-            open(passenger);
+        }
+        if (openNext || passenger.ElementType() != runKind || (remove && slotCase.IsMoving)) {
+            run.assign(1, &passenger);
+            runKind = passenger.ElementType();
+            openNext = false;
         } else {
             run.push_back(&passenger);
         }
