@@ -3,6 +3,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "platform/scene/audio/audio_source.h"
 #include "platform/scene/camera.h"
+#include "scenes/pages/game_pages.h"
 #include "scenes/pages/pages.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
@@ -47,6 +48,7 @@ UIController& MainCanvas() {
     SettingsButton(topBar, {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
 
     SettingsPage(root);
+    GamePages(root);
     return controller;
 }
 

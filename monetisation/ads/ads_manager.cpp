@@ -2,6 +2,7 @@
 
 #include "framework/save/save_controller.h"
 #include "framework/tween/tween.h"
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/system_message.h"
 #include "monetisation/ads/ad_dummy_handler.h"
 #include "platform/core/clock.h"
@@ -383,6 +384,8 @@ void AdsManager::DisableForcedAd() {
     if (!IsForcedAdOn()) return;
     Log::Info("[Ads Manager]: Banners and interstitials are disabled!");
     state.save->isForcedAdEnabled = false;
+    // The banner's strip is given back to the pages.
+    NotchSaveArea::Refresh(true);
     state.forcedAdDisabled.Raise();
     DestroyBanner();
 }

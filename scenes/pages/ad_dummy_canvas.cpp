@@ -12,8 +12,7 @@ constexpr Vector2 BUTTON_SIZE{600, 200};
 
 /// A full-screen panel that takes every press, with its title in the upper third.
 Image& AdPanel(const Component& root, std::string name, std::string_view title) {
-    Image& panel = Panel(root, "ui/rounded", Fill());
-    panel.Object().name = std::move(name);
+    auto& panel = Node(root, std::move(name)).Object().AddComponent<Image>();
     panel.color = Palette::INK;
     panel.raycastTarget = true;
     Picture(panel, "icons/video", {.size = {260, 260}, .at = {0, 420}});

@@ -41,9 +41,9 @@ UIGame& GamePage(const Component& mainCanvas) {
     page.replayButton = IconButton(safe, "Replay", "icons/replay", ButtonStyle::Neutral,
                                    {.size = TOP_BUTTON, .anchor = Anchor::TOP_RIGHT, .at = {-100, -250}});
 
-    const Image& plate = Panel(safe, "ui/pill", {.size = {380, 100}, .anchor = Anchor::TOP, .at = {0, -100}});
+    const Image& plate = Panel(safe, "ui/pill", {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
     plate.Object().name = "Level";
-    page.levelText = Label(plate, {}, 60, Fill({30, 6, 30, 6}));
+    page.levelText = Label(plate, {}, 56, Fill({30, 6, 30, 6}));
 
     Node(safe, "Power-ups", {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
 

@@ -11,6 +11,9 @@ class UIMainMenu;
 
 namespace Scenes {
 
+/// Every page below, in the order they stack, back to front.
+void GamePages(const Component& mainCanvas);
+
 /// The in-level page. The power-up bar goes into the node "Power-ups" along its bottom edge.
 UIGame& GamePage(const Component& mainCanvas);
 UIMainMenu& MainMenuPage(const Component& mainCanvas);
@@ -20,6 +23,9 @@ void LevelFailedPage(const Component& mainCanvas);
 /// A raised button with an icon on the left of its label.
 Button& IconTextButton(const Component& parent, std::string name, std::string_view icon, const Words& words,
                        ButtonStyle style, const Place& place);
+
+/// A pill that reads "LEVEL 12": the word from the string table, and the number that the page writes.
+Text& LevelPill(const Component& parent, const Place& place);
 
 /// Moves an existing rectangle to a place, as `Node` would have put it.
 void PlaceRect(RectTransform& rect, const Place& place);

@@ -16,7 +16,8 @@ constexpr Vector2 BADGE{120, 120};
 
 /// The half-dial, its needle and the button that stops it.
 GaugeMultiplier& Gauge(const Component& parent, UILevelComplete& page) {
-    RectTransform& root = Node(parent, "Gauge", {.size = {900, 720}, .at = {0, -250}});
+    RectTransform& root =
+        Node(parent, "Gauge", {.size = {900, 640}, .anchor = Anchor::TOP, .at = {0, -1240}});
     auto& gauge = root.Object().AddComponent<GaugeMultiplier>();
     auto& visual = root.Object().AddComponent<GaugeMultiplierVisual>();
     gauge.visualManager = visual;
@@ -46,7 +47,7 @@ GaugeMultiplier& Gauge(const Component& parent, UILevelComplete& page) {
     gauge.pointerRotator = rotator;
 
     Button& getMore = IconTextButton(root, "Get more", "icons/video", {"0"}, ButtonStyle::Offer,
-                                     {.size = {560, 180}, .anchor = Anchor::BOTTOM, .at = {0, 130}});
+                                     {.size = {560, 180}, .anchor = Anchor::BOTTOM, .at = {0, 100}});
     getMore.Object().AddComponent<GetMoreButtonController>();
     Text& reward = *getMore.Object().GetComponentInChildren<Text>();
     reward.Object().AddComponent<TextAnimator>();
@@ -71,20 +72,20 @@ void LevelCompletePage(const Component& mainCanvas) {
     RectTransform& safe = Node(root, "Safe area");
     page.safeAreaTransform = safe;
 
+    page.levelText = LevelPill(safe, {.size = {320, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
+
     RectTransform& header =
-        Node(safe, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -520}});
-    Image& rays = Picture(header, "ui/rays", {.size = {900, 900}, .at = {0, 60}});
+        Node(safe, "Header", {.size = {1000, 620}, .anchor = Anchor::TOP, .at = {0, -470}});
+    Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 40}});
     rays.color = Palette::GOLD.WithAlpha(0.55f);
     page.glowEffect = rays.Object().AddComponent<ShineEffect>();
-    Picture(header, "results/win", {.size = {700, 480}, .at = {0, 80}});
-    RectTransform& label = Node(header, "Level complete", {.size = {900, 240}, .at = {0, -220}});
+    Picture(header, "results/win", {.size = {640, 440}, .at = {0, 60}});
+    RectTransform& label = Node(header, "Level complete", {.size = {900, 130}, .at = {0, -230}});
     page.levelCompleteLabel = UIScaleAnimation(Ref<Component>(label));
-    Label(label, Key("Level_complete"), 96, {.size = {900, 130}, .at = {0, 40}});
-    const Image& number = Panel(label, "ui/pill", {.size = {300, 96}, .at = {0, -80}});
-    number.Object().name = "Level number";
-    page.levelText = Label(number, {}, 58, Fill({30, 6, 30, 6}));
+    Label(label, Key("Level_complete"), 96, Fill());
 
-    RectTransform& reward = Node(safe, "Reward", {.size = {520, 150}, .at = {0, 170}});
+    RectTransform& reward =
+        Node(safe, "Reward", {.size = {520, 140}, .anchor = Anchor::TOP, .at = {0, -840}});
     page.rewardLabel = UIScaleAnimation(Ref<Component>(reward));
     Picture(reward, "icons/coin", {.size = {130, 130}, .anchor = Anchor::LEFT, .at = {80, 0}});
     page.rewardAmountText = Label(reward, {"+0"}, 110, Fill({160, 0, 20, 0}));

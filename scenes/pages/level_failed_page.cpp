@@ -15,6 +15,8 @@ void LevelFailedPage(const Component& mainCanvas) {
     RectTransform& safe = Node(root, "Safe area");
     page.safeAreaRectTransform = safe;
 
+    page.levelText = LevelPill(safe, {.size = {320, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
+
     RectTransform& header =
         Node(safe, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -560}});
     Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 60}});
@@ -22,12 +24,9 @@ void LevelFailedPage(const Component& mainCanvas) {
     page.shineEffect = rays.Object().AddComponent<ShineEffect>();
     Picture(header, "results/lose", {.size = {700, 480}, .at = {0, 80}});
 
-    RectTransform& label = Node(header, "Level failed", {.size = {900, 240}, .at = {0, -220}});
+    RectTransform& label = Node(header, "Level failed", {.size = {900, 130}, .at = {0, -190}});
     page.levelFailed = UIScaleAnimation(Ref<Component>(label));
-    Label(label, Key("Level_failed"), 96, {.size = {900, 130}, .at = {0, 40}});
-    const Image& number = Panel(label, "ui/pill", {.size = {300, 96}, .at = {0, -80}});
-    number.Object().name = "Level number";
-    page.levelText = Label(number, {}, 58, Fill({30, 6, 30, 6}));
+    Label(label, Key("Level_failed"), 96, Fill());
 
     RectTransform& revive = Node(safe, "Revive offer", {.size = {760, 330}, .at = {0, -130}});
     Label(revive, Key("Revive_text"), 50, {.size = {760, 100}, .anchor = Anchor::TOP, .at = {0, -50}});

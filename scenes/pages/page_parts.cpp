@@ -2,6 +2,13 @@
 
 namespace Scenes {
 
+void GamePages(const Component& mainCanvas) {
+    MainMenuPage(mainCanvas);
+    GamePage(mainCanvas);
+    LevelCompletePage(mainCanvas);
+    LevelFailedPage(mainCanvas);
+}
+
 void PlaceRect(RectTransform& rect, const Place& place) {
     rect.SetAnchors({place.stretchX ? 0 : place.anchor.x, place.stretchY ? 0 : place.anchor.y},
                     {place.stretchX ? 1 : place.anchor.x, place.stretchY ? 1 : place.anchor.y});
@@ -18,6 +25,19 @@ Button& IconTextButton(const Component& parent, std::string name, std::string_vi
     Picture(button, icon,
             {.size = {iconSize, iconSize}, .anchor = Anchor::LEFT, .at = {iconSize / 2 + 30, 10}});
     return button;
+}
+
+Text& LevelPill(const Component& parent, const Place& place) {
+    constexpr float GAP = 8;
+    constexpr float EDGE = 24;
+    const Image& pill = Panel(parent, "ui/pill", place);
+    pill.Object().name = "Level number";
+    const Vector2 half{place.size.x / 2 - EDGE - GAP, place.size.y - 12};
+    Text& word = Label(pill, Key("LEVEL"), 56, {.size = half, .at = {-half.x / 2 - GAP, 0}});
+    word.alignment = TextAlignment::Right;
+    Text& number = Label(pill, {}, 56, {.size = half, .at = {half.x / 2 + GAP, 0}});
+    number.alignment = TextAlignment::Left;
+    return number;
 }
 
 } // namespace Scenes

@@ -33,13 +33,15 @@ void OpenSettings(Player& player) {
 } // namespace
 
 std::vector<GalleryState> GalleryStates() {
-    return {
+    std::vector<GalleryState> states = {
         {"loading", [](Player& player) { player.Wait(1s); }, {.skipLoading = false}},
         {"toast", ShowToast},
         {"loading_panel", ShowLoadingPanel},
         {"coin_cloud", ShowCoinCloud},
         {"settings", OpenSettings},
     };
+    std::ranges::move(PageGalleryStates(), std::back_inserter(states));
+    return states;
 }
 
 } // namespace Testing

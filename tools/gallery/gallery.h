@@ -15,4 +15,7 @@ struct GalleryState {
 
 std::vector<GalleryState> GalleryStates();
 
+/// The pages that a level opens and closes on.
+std::vector<GalleryState> PageGalleryStates();
+
 } // namespace Testing
