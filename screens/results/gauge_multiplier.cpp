@@ -238,7 +238,7 @@ void GaugeMultiplier::WhenCreated() {
 }
 
 void GaugeMultiplier::WhenStarted() {
-    getMoreButton->onClick.Add(this, &GaugeMultiplier::StopSpin);
+    if (getMoreButton) getMoreButton->onClick.Add(this, &GaugeMultiplier::StopSpin);
     if (pointerRotator) pointerRotator->OnSpinStopped.Add(this, &GaugeMultiplier::HandleSpinStopped);
 }
 
