@@ -79,7 +79,6 @@ void UIMainMenu::TapToPlayButton() {
 void UIMainMenu::OnPlayTriggered(int levelId) {
     if (isStarting) return;
     isStarting = true;
-    UIController::DisbaleBottomTabPanel();
     GameController::LoadLevel(levelId, nullptr);
 }
 

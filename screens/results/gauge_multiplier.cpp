@@ -251,6 +251,7 @@ void GaugeMultiplier::ShowGaugeMultiplier() {
     Object().SetActive(true);
     SetMultiplierConfig();
     SetBaseReward();
+    UpdateRewardText();
     if (visualManager) visualManager->Init(activeConfig, multiplierDatabase.get());
     StartSpin();
 }
