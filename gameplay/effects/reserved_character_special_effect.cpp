@@ -10,10 +10,10 @@ void ReservedCharacterSpecialEffect::OnCreated() {
     Transform& passenger = element->GetTransform();
     spawnedHat = hat.Instantiate(&passenger);
     headTop = passenger.FindDescendant(HEAD_TOP_NAME);
-    EachFrame();
+    EachLateFrame();
 }
 
-void ReservedCharacterSpecialEffect::EachFrame() {
+void ReservedCharacterSpecialEffect::EachLateFrame() {
     GameObject* copy = spawnedHat;
     if (!copy) return;
     Transform& hatTransform = copy->GetTransform();

@@ -23,8 +23,8 @@ public:
     void OnHighlighted(bool /*firstSpawn*/, bool /*skipSpecialEffectUpdate*/) override {}
     void OnUnhighlighted() override {}
 
-    /// The hat follows the head, which the animator moves.
-    void EachFrame() override;
+    /// The hat follows the head, after the animator has moved it this frame.
+    void EachLateFrame() override;
 
 private:
     Ref<Transform> headTop;

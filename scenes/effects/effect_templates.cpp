@@ -22,7 +22,7 @@ constexpr float OUTLINE_DISABLED = 1.5f;
 
 /// A covered passenger: darker than every colour, and not one of them.
 constexpr Color HIDDEN_COLOR = Color::Hex(0x4A4760);
-constexpr Color CLOAK_COLOR = Color(0.17f, 0.14f, 0.31f, 0.62f);
+constexpr Color CLOAK_COLOR = Color(0.27f, 0.2f, 0.5f, 0.8f);
 constexpr Color ICE_COLOR = Color(0.75f, 0.91f, 1.0f, 0.55f);
 constexpr Color ROPE_COLOR = Color::Hex(0xC98B4B);
 constexpr Color SPAWNER_COLOR = Color::Hex(0xF3EBDD);
@@ -30,6 +30,16 @@ constexpr Color WALL_COLOR = Color::Hex(0xCFC6B8);
 
 /// World units to one UI unit on the counters.
 constexpr float COUNTER_SCALE = 0.005f;
+
+/// A model whose parts are the template's own children, in their order, for code that shows or hides
+/// them by place. The model's root, which only leads their look, goes last.
+Prefab PartsPrefab(std::string name, std::string model, std::shared_ptr<Material> material) {
+    return Prefab(std::move(name), [model = std::move(model), material](GameObject& root) {
+        Transform& modelRoot = Model::Instantiate(model, &root.GetTransform(), material).GetTransform();
+        while (modelRoot.ChildCount() > 0) modelRoot.Child(0).SetParent(&root.GetTransform(), false);
+        modelRoot.SetAsLastSibling();
+    });
+}
 
 Prefab ModelPrefab(std::string name, std::string model, std::shared_ptr<Material> material) {
     return Prefab(std::move(name), [model = std::move(model), material](GameObject& root) {
@@ -77,24 +87,33 @@ ParticleSettings Shards(Color color) {
             .alphaOverLife = AnimationCurve::Smooth({{0, 1}, {0.7f, 1}, {1, 0}})};
 }
 
-/// A number on a world canvas that keeps facing the camera. The text's parent is what pulses.
-Text& Counter(Transform& parent, Vector3 localPosition, float restScale, float fontSize) {
-    RectTransform& canvasRect = RectTransform::Create("Counter", &parent);
-    canvasRect.GetTransform().SetLocalPosition(localPosition);
-    canvasRect.SetLocalScale(COUNTER_SCALE);
-    canvasRect.SetSizeDelta({200, 200});
-    canvasRect.Object().AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
-    canvasRect.Object().AddComponent<CameraFacing>();
-    RectTransform& pulse = RectTransform::Create("Pulse", &canvasRect);
-    pulse.Stretch();
-    pulse.SetLocalScale(restScale);
-    RectTransform& label = RectTransform::Create("Amount", &pulse);
-    label.Stretch();
-    auto& text = label.Object().AddComponent<Text>("0");
+/// A canvas in the world that keeps facing the camera.
+RectTransform& CounterCanvas(Transform& parent, Vector3 localPosition) {
+    RectTransform& canvas = RectTransform::Create("Counter", &parent);
+    canvas.GetTransform().SetLocalPosition(localPosition);
+    canvas.SetLocalScale(COUNTER_SCALE);
+    canvas.SetSizeDelta({200, 200});
+    canvas.Object().AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    canvas.Object().AddComponent<CameraFacing>();
+    return canvas;
+}
+
+Text& CounterText(RectTransform& rect, float fontSize) {
+    auto& text = rect.Object().AddComponent<Text>("0");
     text.fontSize = fontSize;
     text.outlineWidth = 8;
     text.outlineColor = text.shadowColor = Palette::INK;
     return text;
+}
+
+/// A number that can pulse: the text's parent is what scales.
+Text& PulsingCounter(Transform& parent, Vector3 localPosition, float restScale, float fontSize) {
+    RectTransform& pulse = RectTransform::Create("Pulse", &CounterCanvas(parent, localPosition));
+    pulse.Stretch();
+    pulse.SetLocalScale(restScale);
+    RectTransform& label = RectTransform::Create("Amount", &pulse);
+    label.Stretch();
+    return CounterText(label, fontSize);
 }
 
 Prefab HiddenTemplate() {
@@ -127,9 +146,13 @@ Prefab BombTemplate() {
     return Prefab("Effect_Bomb", [](GameObject& root) {
         auto& effect = root.AddComponent<BombCharacterSpecialEffect>();
         effect.effectType = SpecialEffectType::Bomb;
+        // The spark is the fourth child: the fuse is lit once the count shows.
         effect.bombPrefab = Prefab("Bomb", [](GameObject& bomb) {
-            Model::Instantiate("bomb", &bomb.GetTransform(), Material::CreateOutlined(Palette::INK, 3));
-            Counter(bomb.GetTransform(), {0, 0, 0}, 0.5f, 150);
+            const auto material = Material::CreateOutlined(Palette::INK, 3);
+            Model::Instantiate("bomb", &bomb.GetTransform(), material);
+            Model::Instantiate("bomb_fuse", &bomb.GetTransform(), material);
+            PulsingCounter(bomb.GetTransform(), {0, 0.28f, -0.12f}, 0.5f, 150);
+            Model::Instantiate("bomb_spark", &bomb.GetTransform(), material);
         });
         effect.bombLocalPosition = {0, 1.42f, 0};
         effect.particleEffectOnOpen =
@@ -176,7 +199,7 @@ Prefab RopeTemplate(std::string name, SpecialEffectType type, std::string model,
     return Prefab(std::move(name), [type, model = std::move(model), rope](GameObject& root) {
         auto& effect = root.AddComponent<Rope>();
         effect.effectType = type;
-        effect.*rope = ModelPrefab("Rope", model, Material::CreateOutlined(ROPE_COLOR, 3));
+        effect.*rope = PartsPrefab("Rope", model, Material::CreateOutlined(ROPE_COLOR, 3));
         effect.ropeBreakAudio = AudioClip::Load("rope_break");
         effect.ropeBreakParticleEffectPrefab =
             Burst("Rope fibres", "particles/dot", Shards(ROPE_COLOR), false);
@@ -196,7 +219,7 @@ Prefab SpawnerPrefab() {
         GameObject& graphics = GameObject::Create("Graphics", &root.GetTransform());
         Model::Instantiate("spawner", &graphics.GetTransform(), Material::CreateOutlined(SPAWNER_COLOR, 3));
         spawner.graphicsTransform = graphics.GetTransform();
-        spawner.amountText = Counter(root.GetTransform(), {0, 1.25f, 0}, 1, 130);
+        spawner.amountText = CounterText(CounterCanvas(root.GetTransform(), {0, 1.25f, 0}), 130);
     });
 }
 
