@@ -45,8 +45,6 @@ UIGame& GamePage(const Component& mainCanvas) {
     plate.Object().name = "Level";
     page.levelText = Label(plate, {}, 56, Fill({30, 6, 30, 6}));
 
-    Node(safe, "Power-ups", {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
-
     page.restartLevelPopUp =
         QuitPopUp(root, "Restart popup", "Restart_title", "Restart_text", "Restart", "icons/replay");
     page.exitGamePopUp = QuitPopUp(root, "Quit popup", "Quit_title", "Quit_text", "Quit", "icons/home");

@@ -11,10 +11,10 @@ class UIMainMenu;
 
 namespace Scenes {
 
-/// Every page below, in the order they stack, back to front.
-void GamePages(const Component& mainCanvas);
+/// Every page below, in the order they stack, back to front. Returns the in-level page, whose safe area
+/// takes the power-up bar along its bottom edge (set `powerUpsUIController` to it).
+UIGame& GamePages(const Component& mainCanvas);
 
-/// The in-level page. The power-up bar goes into the node "Power-ups" along its bottom edge.
 UIGame& GamePage(const Component& mainCanvas);
 UIMainMenu& MainMenuPage(const Component& mainCanvas);
 void LevelCompletePage(const Component& mainCanvas);

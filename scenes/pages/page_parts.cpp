@@ -2,11 +2,12 @@
 
 namespace Scenes {
 
-void GamePages(const Component& mainCanvas) {
+UIGame& GamePages(const Component& mainCanvas) {
     MainMenuPage(mainCanvas);
-    GamePage(mainCanvas);
+    UIGame& game = GamePage(mainCanvas);
     LevelCompletePage(mainCanvas);
     LevelFailedPage(mainCanvas);
+    return game;
 }
 
 void PlaceRect(RectTransform& rect, const Place& place) {
