@@ -1,8 +1,15 @@
 #include "framework/audio/music_source.h"
-#include "framework/startup/game_loading.h"
+#include "framework/effects/particles_controller.h"
+#include "framework/skins/skins_controller.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "gameplay/board/level_controller.h"
+#include "gameplay/board/tile_manager.h"
+#include "gameplay/flow/curvature_manager.h"
+#include "gameplay/flow/game_controller.h"
 #include "platform/scene/audio/audio_source.h"
 #include "platform/scene/camera.h"
+#include "scenes/board/board_templates.h"
+#include "scenes/effects/effect_templates.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/pages.h"
 #include "scenes/scenes.h"
@@ -10,22 +17,6 @@
 
 namespace Scenes {
 namespace {
-
-/// Brings up the pages and the music, and lets the loading screen go.
-class GameSceneSetup final : public Component {
-public:
-    Ref<UIController> uiController;
-    Ref<MusicSource> musicSource;
-
-    void WhenCreated() override {
-        uiController->Init();
-        musicSource->Init();
-        musicSource->Activate();
-        uiController->InitPages();
-    }
-
-    void WhenStarted() override { GameLoading::MarkAsReadyToHide(); }
-};
 
 MusicSource& Music() {
     GameObject& object = GameObject::Create("Music");
@@ -40,28 +31,54 @@ UIController& MainCanvas() {
     ScreenCanvas(root, SortingOrder::PAGES);
     auto& controller = root.Object().AddComponent<UIController>();
 
-    Backdrop(root, "branding/loading");
-    Picture(root, "branding/logo", {.size = {900, 420}, .at = {0, 470}});
     RectTransform& topBar = Node(root, "Top bar");
     controller.notchSaveArea.safePanels.push_back(topBar);
     CoinCounter(topBar, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     SettingsButton(topBar, {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
 
+    // Later pages draw over earlier ones: the results over the level, and the settings over everything.
+    MainMenuPage(root);
+    GamePage(root);
+    LevelCompletePage(root);
+    LevelFailedPage(root);
     SettingsPage(root);
-    GamePages(root);
     return controller;
+}
+
+/// The exit-side edge of the board, which leaves room beyond it for the dock and the bus lane in every
+/// framing.
+constexpr float BOARD_START_Z = -1.5f;
+
+/// The controllers of the game. The game controller comes first, since it brings up the others in the order
+/// that they depend on one another when it is created.
+void ScriptsHolder(MusicSource& music, UIController& pages) {
+    GameObject& holder = GameObject::Create("Scripts holder");
+    auto& game = holder.AddComponent<GameController>();
+    game.musicSource = music;
+    game.uiController = pages;
+
+    auto& particles = holder.AddComponent<ParticlesController>();
+    particles.particles.emplace_back("Poof", PoofPrefab());
+
+    auto& tiles = holder.AddComponent<TileManager>();
+    auto& level = holder.AddComponent<LevelController>();
+    level.database = BoardDatabase(SpawnerAndWallElements(), SpecialEffectTemplates());
+    level.tileManager = tiles;
+    level.tileData = BoardTiles();
+    level.startZ = BOARD_START_Z;
+
+    holder.AddComponent<SkinsController>();
+    holder.AddComponent<CurvatureManager>();
 }
 
 } // namespace
 
 void BuildGameScene() {
     GameObject::Create("Main camera").AddComponent<Camera>();
-    // Objects wake in the order they are made, and the set-up needs these two awake.
+    // Objects wake in the order they are made, and the game controller needs these two awake.
     MusicSource& music = Music();
     UIController& pages = MainCanvas();
-    auto& setup = GameObject::Create("Scripts holder").AddComponent<GameSceneSetup>();
-    setup.musicSource = music;
-    setup.uiController = pages;
+    ScriptsHolder(music, pages);
 }
 
 } // namespace Scenes

@@ -9,10 +9,14 @@
 #include "gameplay/board/camera_mode_constants.h"
 #include "gameplay/board/level_controller.h"
 #include "gameplay/board/raycast_controller.h"
-#include "monetisation/ads/ads_manager.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
+#include "screens/game/ui_game.h"
+#include "screens/menu/ui_main_menu.h"
+#include "screens/results/ui_level_complete.h"
+#include "screens/results/ui_level_failed.h"
+#include "monetisation/ads/ads_manager.h"
 
 namespace Corvane {
 namespace {
@@ -105,6 +109,7 @@ void GameController::WhenStarted() {
     if (Stavoro::LevelController::CheckCurrentLevelHasTutorial()) {
         LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] { State().isGameActive = true; });
     } else {
+        UIController::ShowPage<UIMainMenu>();
         Stavoro::CameraModeConstants::ChangeToOrtho();
     }
     GameLoading::MarkAsReadyToHide();
@@ -119,8 +124,10 @@ void GameController::WhenQuitting() {
 }
 
 void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
-    Stavoro::LevelController::LoadLevel(index, std::move(onLevelLoaded));
-    StartGame();
+    UIController::HidePage<UIMainMenu>([index, onLevelLoaded = std::move(onLevelLoaded)] {
+        Stavoro::LevelController::LoadLevel(index, onLevelLoaded);
+        StartGame();
+    });
 }
 
 void GameController::LoadTheLevel(int levelIndex, SimpleCallback onComplete) {
@@ -133,6 +140,8 @@ void GameController::LoadTheLevel(int levelIndex, SimpleCallback onComplete) {
 
 void GameController::StartGame() {
     State().isGameActive = true;
+    UIController::HidePage<UIMainMenu>();
+    UIController::ShowPage<UIGame>();
 }
 
 void GameController::WinGame() {
@@ -141,6 +150,8 @@ void GameController::WinGame() {
     state.isGameActive = false;
     Stavoro::RaycastController::Disable();
     LevelRecord().ReplayingLevelAgain = false;
+    UIController::HidePage<UIGame>();
+    UIController::ShowPage<Pellio::UILevelComplete>();
     PlayClip(AudioController::AudioClips().completeSound);
     SaveController::Save();
 }
@@ -150,6 +161,8 @@ void GameController::LoseGame() {
     if (!state.isGameActive) return;
     state.isGameActive = false;
     Stavoro::RaycastController::Disable();
+    UIController::HidePage<UIGame>();
+    UIController::ShowPage<Pellio::UILevelFailed>();
     PlayClip(AudioController::AudioClips().failSound);
     LevelRecord().ReplayingLevelAgain = true;
 }
@@ -173,6 +186,7 @@ void GameController::ReturnToMenu() {
     Stavoro::LevelController::UnloadStage();
     Stavoro::CameraModeConstants::ChangeToOrtho();
     Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
+    UIController::ShowPage<UIMainMenu>();
     SaveController::Save();
 }
 
@@ -182,6 +196,7 @@ void GameController::Revive() {
 }
 
 void GameController::RefreshLevelDev() {
+    UIController::ShowPage<UIGame>();
     LevelRecord().ReplayingLevelAgain = true;
     LoadTheLevel(Stavoro::LevelController::GetCurrentLevel(), nullptr);
 }
