@@ -12,6 +12,8 @@
 #include "scenes/effects/effect_templates.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/pages.h"
+#include "scenes/powerups/powerups.h"
+#include "screens/game/ui_game.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
 
@@ -26,7 +28,12 @@ MusicSource& Music() {
     return object.AddComponent<MusicSource>();
 }
 
-UIController& MainCanvas() {
+struct MainCanvasParts {
+    UIController& controller;
+    PUUIController& powerUpBar;
+};
+
+MainCanvasParts MainCanvas() {
     RectTransform& root = RectTransform::Create("Main canvas");
     ScreenCanvas(root, SortingOrder::PAGES);
     auto& controller = root.Object().AddComponent<UIController>();
@@ -38,11 +45,14 @@ UIController& MainCanvas() {
 
     // Later pages draw over earlier ones: the results over the level, and the settings over everything.
     MainMenuPage(root);
-    GamePage(root);
+    UIGame& game = GamePage(root);
     LevelCompletePage(root);
     LevelFailedPage(root);
+    PUUIPurchasePanel& purchase = PowerUpPurchasePanel(root);
+    PUUIController& bar = PowerUpBar(game, purchase);
+    PowerUpUnlockPanel(root);
     SettingsPage(root);
-    return controller;
+    return {controller, bar};
 }
 
 /// The exit-side edge of the board, which leaves room beyond it for the dock and the bus lane in every
@@ -51,14 +61,16 @@ constexpr float BOARD_START_Z = -1.5f;
 
 /// The controllers of the game. The game controller comes first, since it brings up the others in the order
 /// that they depend on one another when it is created.
-void ScriptsHolder(MusicSource& music, UIController& pages) {
+void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
     GameObject& holder = GameObject::Create("Scripts holder");
     auto& game = holder.AddComponent<GameController>();
     game.musicSource = music;
-    game.uiController = pages;
+    game.uiController = canvas.controller;
 
     auto& particles = holder.AddComponent<ParticlesController>();
     particles.particles.emplace_back("Poof", PoofPrefab());
+    Tutorials(holder, canvas.controller);
+    PowerUps(holder, &canvas.powerUpBar);
 
     auto& tiles = holder.AddComponent<TileManager>();
     auto& level = holder.AddComponent<LevelController>();
@@ -77,8 +89,9 @@ void BuildGameScene() {
     GameObject::Create("Main camera").AddComponent<Camera>();
     // Objects wake in the order they are made, and the game controller needs these two awake.
     MusicSource& music = Music();
-    UIController& pages = MainCanvas();
-    ScriptsHolder(music, pages);
+    const MainCanvasParts canvas = MainCanvas();
+    ScriptsHolder(music, canvas);
+    TutorialDescriptions();
 }
 
 } // namespace Scenes

@@ -13,7 +13,11 @@
 #include "gameplay/dock/dock_behavior.h"
 #include "gameplay/effects/element_special_effect.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/powerups/pu_controller.h"
+#include "gameplay/powerups/pu_ui_controller.h"
 #include "gameplay/revive/revive_effect.h"
+#include "gameplay/tutorial/level_tutorial.h"
+#include "gameplay/tutorial/tutorial_description_controller.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 
@@ -40,6 +44,7 @@ struct BoardState {
     std::map<LevelElement::Type, LevelElement*> levelElementsLink;
     Ref<EnvironmentBehavior> environment;
     const EnvironmentSkinData* environmentSkinData = nullptr;
+    LevelTutorial levelTutorial;
     bool isDisableSpecialEffects = false;
 };
 
@@ -183,6 +188,10 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLoaded) {
         EnvironmentBehavior::StartSpawningBusses();
     }
 
+    state.levelTutorial.Initialise(level.tutorialSteps);
+    TutorialDescriptionController::Instance().InitializeTutorial(level.tutorialDescription);
+    if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelStarted(save.DisplayLevelNumber + 1);
+
     state.isStageLoaded = true;
     RaycastController::Enable();
     if (onLoaded) onLoaded();
@@ -303,6 +312,7 @@ void LevelController::SubmitElement(BaseCharacterBehavior* element, ElementPosit
     for (LevelElementBehavior* neighbor : GetNeighborBehaviours(position))
         neighbor->OnNeighborPicked(position, type);
     OnMapChanged(false, false);
+    state.levelTutorial.OnElementSubmitted();
 }
 
 void LevelController::OnElementSubmittedToSlot(BaseCharacterBehavior* element, bool instant) {
@@ -407,6 +417,7 @@ void LevelController::UnloadStage() {
     state.highlightedElements.clear();
     if (DockBehavior* dock = Dock()) dock->DisposeQuickly();
     if (EnvironmentBehavior::Instance()) EnvironmentBehavior::UnloadSpawnedBusses();
+    PUController::ResetBehaviors();
 }
 
 void LevelController::EachLateFrame() {
@@ -487,7 +498,9 @@ bool LevelController::SubmitIsAllowed() {
     return dock && !dock->IsFilled();
 }
 
-void LevelController::OnElementClicked(BaseCharacterBehavior* /*element*/, ElementPosition /*position*/) {}
+void LevelController::OnElementClicked(BaseCharacterBehavior* element, ElementPosition /*position*/) {
+    if (element) State().levelTutorial.OnElementClicked(*element);
+}
 
 LevelElement::Type LevelController::GetElementType(ElementPosition position) {
     return State().levelMap[position];

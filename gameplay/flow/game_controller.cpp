@@ -9,6 +9,8 @@
 #include "gameplay/board/camera_mode_constants.h"
 #include "gameplay/board/level_controller.h"
 #include "gameplay/board/raycast_controller.h"
+#include "gameplay/powerups/pu_controller.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
@@ -83,10 +85,14 @@ void GameController::WhenCreated() {
 
     CacheComponent(particlesController);
     CacheComponent(levelController);
+    CacheComponent(tutorialController);
+    CacheComponent(powerUpsController);
     CacheComponent(skinController);
 
     if (UIController* pages = uiController) pages->Init();
     if (particlesController) particlesController->Init();
+    if (tutorialController) tutorialController->Init();
+    if (powerUpsController) powerUpsController->Init();
     if (skinController) skinController->Init();
     if (MusicSource* music = musicSource) {
         music->Init();
@@ -182,6 +188,7 @@ void GameController::ReplayLevel() {
 }
 
 void GameController::ReturnToMenu() {
+    if (Stavoro::LevelController::CheckCurrentLevelHasTutorial()) TutorialCanvasController::ResetPointer();
     State().isGameActive = false;
     Stavoro::LevelController::UnloadStage();
     Stavoro::CameraModeConstants::ChangeToOrtho();

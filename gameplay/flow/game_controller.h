@@ -18,9 +18,12 @@ namespace Corvane {
 class ParticlesController;
 class SkinsController;
 
+class TutorialController;
+
 namespace Stavoro {
 class LevelController;
-}
+class PUController;
+} // namespace Stavoro
 
 class GameController final : public Component {
 public:
@@ -73,6 +76,8 @@ private:
 
     ParticlesController* particlesController = nullptr;
     Stavoro::LevelController* levelController = nullptr;
+    TutorialController* tutorialController = nullptr;
+    Stavoro::PUController* powerUpsController = nullptr;
     SkinsController* skinController = nullptr;
 };
 

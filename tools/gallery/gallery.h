@@ -18,4 +18,7 @@ std::vector<GalleryState> GalleryStates();
 /// The pages that a level opens and closes on.
 std::vector<GalleryState> PageGalleryStates();
 
+/// The board's states, listed among the others.
+std::vector<GalleryState> BoardStates();
+
 } // namespace Testing

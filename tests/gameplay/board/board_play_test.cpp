@@ -1,0 +1,143 @@
+#include "gameplay/elements/humanoid_character_behavior.h"
+#include "gameplay/spawners/spawner_element_behavior.h"
+#include "screens/results/ui_level_complete.h"
+#include "screens/results/ui_level_failed.h"
+#include "tools/replay/board_player.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Testing {
+namespace {
+
+using namespace Corvane::Stavoro;
+
+/// Two colours in two rows; the back row leaves only once the front one has.
+constexpr std::string_view TWO_ROWS = R"({
+  "width": 3, "height": 2, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}
+  ],
+  "busSpawnQueue": ["Block_Red", "Block_Blue"]
+})";
+
+/// A dock of three that fills with three colours while the first bus wants a fourth.
+constexpr std::string_view NO_MATCH = R"({
+  "width": 4, "height": 3, "slotsCount": 3,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
+    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 2}}
+  ],
+  "busSpawnQueue": ["Block_Blue", "Block_Red", "Block_Green", "Block_Yellow"]
+})";
+
+LevelData Level(std::string_view text) {
+    return ParseLevel(text, "test level");
+}
+
+/// Where each passenger is: on its cell, walking off it, seated in the dock or on a bus. One that is in none
+/// of them while its object is active has been lost, and one in two has been doubled.
+void ExpectEachPassengerInOnePlace(int frame) {
+    std::map<const BaseCharacterBehavior*, int> places;
+    for (const LevelElementBehavior* element : LevelController::LevelElements())
+        if (const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(element)) ++places[passenger];
+    for (const Ref<SlotBehavior>& slot : DockBehavior::Slots())
+        if (const SlotBehavior* seat = slot; seat && seat->GetSlotCase())
+            ++places[&seat->GetSlotCase()->Behavior()];
+    for (const BusBehavior* bus : FindComponents<BusBehavior>())
+        for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
+            if (passenger) ++places[passenger.Get()];
+    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>()) {
+        const int count = places[passenger];
+        EXPECT_EQ(count, 1) << "frame " << frame << ": " << passenger->Object().name << " at "
+                            << passenger->GetElementPosition().ToString() << " is in " << count << " places";
+        places.erase(passenger);
+    }
+    for (const auto& [passenger, count] : places)
+        ADD_FAILURE() << "frame " << frame << ": a passenger whose object is gone is still held " << count << " times";
+}
+
+/// Runs frames, checking the passengers at every one, until the condition holds.
+bool PlayUntil(Player& player, const std::function<bool()>& condition, int frameLimit = 3600) {
+    for (int frame = 0; frame < frameLimit; ++frame) {
+        if (condition()) return true;
+        player.Frame();
+        ExpectEachPassengerInOnePlace(frame);
+    }
+    return condition();
+}
+
+bool IsDisplayedLevelComplete() {
+    return UIController::IsDisplayed<Pellio::UILevelComplete>();
+}
+
+TEST(BoardPlay, TapsThroughTheScreenWinTheLevelWithEveryPassengerAlwaysInOnePlace) {
+    // Slowly, letting the board come to rest between taps, and as fast as a press and release allow.
+    for (const bool slowly : {true, false}) {
+        SCOPED_TRACE(slowly ? "slowly" : "on consecutive frames");
+        Player player;
+        const int level = LevelController::DisplayLevelNumber();
+        StartLevel(player, Level(TWO_ROWS), false);
+        for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}) {
+            if (slowly) PlayUntil(player, [] { return !IsBoardMoving(); });
+            EXPECT_TRUE(TapCell(player, cell)) << cell.ToString();
+            ExpectEachPassengerInOnePlace(-1);
+        }
+        EXPECT_TRUE(PlayUntil(player, IsDisplayedLevelComplete));
+        EXPECT_EQ(LevelOutcome(level), Outcome::Won);
+        EXPECT_EQ(LevelController::DisplayLevelNumber(), level + 1) << "the counter moves on once";
+        EXPECT_TRUE(FindComponents<BaseCharacterBehavior>().empty()) << "everybody has left on a bus";
+    }
+}
+
+TEST(BoardPlay, APassengerWithoutARouteRefusesTheTapAndOneBehindAFreedCellTakesIt) {
+    Player player;
+    StartLevel(player, Level(TWO_ROWS), false);
+    EXPECT_FALSE(TapCell(player, {1, 1})) << "walled in by the front row";
+    EXPECT_FALSE(LevelController::GetLevelElement({1, 1})->IsSubmitted());
+
+    EXPECT_TRUE(TapCell(player, {1, 0}));
+    EXPECT_EQ(LevelController::GetElementType({1, 0}), LevelElement::Type::Empty)
+        << "the cell is free at once, before the walk";
+    EXPECT_TRUE(LevelController::GetLevelElement({1, 1})->IsHighlighted());
+    EXPECT_TRUE(TapCell(player, {1, 1}));
+}
+
+TEST(BoardPlay, APressThatTheInterfaceTakesDoesNotReachThePassengerBeneath) {
+    Player player;
+    StartLevel(player, Level(TWO_ROWS), false);
+    player.Tap("Menu");
+    ASSERT_TRUE(player.Sees("Quit popup"));
+    EXPECT_FALSE(TapCell(player, {1, 0})) << "the press belongs to the confirmation's dimmed backdrop";
+    EXPECT_FALSE(LevelController::GetLevelElement({1, 0})->IsSubmitted());
+}
+
+TEST(BoardPlay, ADockFullOfColoursThatNoBusWantsLosesTheLevel) {
+    Player player;
+    const int level = LevelController::DisplayLevelNumber();
+    StartLevel(player, Level(NO_MATCH), false);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) EXPECT_TRUE(TapCell(player, cell));
+    EXPECT_TRUE(PlayUntil(player, [] { return UIController::IsDisplayed<Pellio::UILevelFailed>(); }));
+    EXPECT_EQ(LevelOutcome(level), Outcome::Lost);
+    EXPECT_EQ(LevelController::DisplayLevelNumber(), level) << "a loss does not move the counter on";
+    EXPECT_FALSE(TapCell(player, {3, 0})) << "input is off after a loss";
+}
+
+} // namespace
+} // namespace Testing
