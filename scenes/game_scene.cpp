@@ -10,12 +10,13 @@
 #include "platform/scene/camera.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/effects/effect_templates.h"
+#include "scenes/environment/environment.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/pages.h"
 #include "scenes/powerups/powerups.h"
-#include "screens/game/ui_game.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
+#include "screens/game/ui_game.h"
 
 namespace Scenes {
 namespace {
@@ -69,6 +70,7 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
 
     auto& particles = holder.AddComponent<ParticlesController>();
     particles.particles.emplace_back("Poof", PoofPrefab());
+    particles.particles.push_back(SlotHighlightParticle());
     Tutorials(holder, canvas.controller);
     PowerUps(holder, &canvas.powerUpBar);
 
@@ -76,10 +78,10 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
     auto& level = holder.AddComponent<LevelController>();
     level.database = BoardDatabase(SpawnerAndWallElements(), SpecialEffectTemplates());
     level.tileManager = tiles;
-    level.tileData = BoardTiles();
     level.startZ = BOARD_START_Z;
 
-    holder.AddComponent<SkinsController>();
+    auto& skins = holder.AddComponent<SkinsController>();
+    skins.handler.skinProviders = {EnvironmentSkins(BoardTiles()), BusSkins()};
     holder.AddComponent<CurvatureManager>();
 }
 

@@ -43,7 +43,8 @@ void CameraFOVAdjuster::EachFrame() {
     groundWidth = std::abs(lowerRight->GetTransform().Position().x - lowerLeft->GetTransform().Position().x +
                            2 * lowerCornerOffset);
     groundHeight = std::abs(stavoroOffsetZ + (stop->Position().z - lowerMiddle->GetTransform().Position().z));
-    cameraDistanceToGround = glm::distance(middle->GetTransform().Position(), camera->GetTransform().Position());
+    cameraDistanceToGround =
+        glm::distance(middle->GetTransform().Position(), camera->GetTransform().Position());
     if (cameraDistanceToGround <= 0) return;
 
     const float aspect = Screen().Aspect();

@@ -129,7 +129,7 @@ void LevelController::SpawnEnvironment() {
     state.environment = environment.GetComponent<EnvironmentBehavior>();
     EnvironmentBehavior::InitEnvironment();
     if (DockBehavior* dock = Dock()) dock->Init(*this);
-    if (TileManager* tiles = tileManager) tiles->Init(tileData);
+    if (TileManager* tiles = tileManager) tiles->Init(skin->tileData);
 }
 
 void LevelController::OnSkinSelected(ISkinData* skin) {
@@ -190,7 +190,8 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLoaded) {
 
     state.levelTutorial.Initialise(level.tutorialSteps);
     TutorialDescriptionController::Instance().InitializeTutorial(level.tutorialDescription);
-    if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelStarted(save.DisplayLevelNumber + 1);
+    if (PUUIController* bar = PUController::PowerUpsUIController())
+        bar->OnLevelStarted(save.DisplayLevelNumber + 1);
 
     state.isStageLoaded = true;
     RaycastController::Enable();

@@ -40,9 +40,6 @@ class LevelController final : public Component {
 public:
     LevelDatabase database;
     Ref<TileManager> tileManager;
-
-    /// The look of the board's floor and borders.
-    TileData tileData;
     float levelElementSize = 1;
     float startZ = 4.5f;
     float posY = 0;

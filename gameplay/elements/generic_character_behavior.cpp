@@ -9,7 +9,8 @@ namespace Corvane {
 
 using Stavoro::LevelController;
 
-void GenericCharacterBehavior::Initialise(const Stavoro::LevelElement& element, Stavoro::ElementPosition position) {
+void GenericCharacterBehavior::Initialise(const Stavoro::LevelElement& element,
+                                          Stavoro::ElementPosition position) {
     BaseCharacterBehavior::Initialise(element, position);
     isMovementActive = false;
     isSubmitted = false;
@@ -45,9 +46,9 @@ void GenericCharacterBehavior::OnElementClicked(bool isClickAllowed) {
     AudioController::PlaySound(AudioController::AudioClips().clickSound);
 
     const Stavoro::ElementPosition from = elementPosition;
-    std::vector<Vector3> route =
-        Stavoro::MapUtils::CalculatePath(from.x, from.y, LevelController::LevelMap(), LevelController::Geometry())
-            .value_or(std::vector<Vector3>{});
+    std::vector<Vector3> route = Stavoro::MapUtils::CalculatePath(from.x, from.y, LevelController::LevelMap(),
+                                                                  LevelController::Geometry())
+                                     .value_or(std::vector<Vector3>{});
     if (route.empty()) route.push_back(LevelController::Geometry().GetExitPoint(from.x));
     MoveTo(std::move(route), false, [this] { LevelController::OnElementSubmittedToSlot(this, false); });
     LevelController::SubmitElement(this, from);

@@ -11,6 +11,7 @@
 #include "gameplay/board/raycast_controller.h"
 #include "gameplay/powerups/pu_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "monetisation/ads/ads_manager.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
@@ -18,7 +19,6 @@
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
-#include "monetisation/ads/ads_manager.h"
 
 namespace Corvane {
 namespace {

@@ -1,5 +1,7 @@
 #include "scenes/board/board_templates.h"
 
+#include "scenes/environment/environment.h"
+
 #include "gameplay/elements/humanoid_character_behavior.h"
 #include "gameplay/levels/level_files.h"
 #include "platform/scene/models/model.h"
@@ -116,24 +118,6 @@ Prefab Piece(std::string name, std::string model, Color color) {
     });
 }
 
-/// Apart from each other at a glance, and bright against the pale floor.
-Color PassengerColor(LevelElement::Type type) {
-    using Type = LevelElement::Type;
-    switch (type) {
-    case Type::Block_Red: return Color::Hex(0xED3B3B);
-    case Type::Block_Green: return Color::Hex(0x1A994D);
-    case Type::Block_Pink: return Color::Hex(0xFF8CC7);
-    case Type::Block_Blue: return Color::Hex(0x3399FF);
-    case Type::Block_Yellow: return Color::Hex(0xFFD926);
-    case Type::Block_Lime_Green: return Color::Hex(0x9EEB33);
-    case Type::Block_Purple: return Color::Hex(0x994DE6);
-    case Type::Block_Gray: return Color::Hex(0x9EA3AD);
-    case Type::Block_Navy_Blue: return Color::Hex(0x21338C);
-    case Type::Block_Orange: return Color::Hex(0xFF8C1A);
-    default: return Color::White();
-    }
-}
-
 } // namespace
 
 std::shared_ptr<const AnimatorController> PassengerAnimator() {
@@ -151,7 +135,7 @@ Prefab PassengerPrefab(LevelElement::Type type) {
 
         MeshRenderer& body =
             Model::Instantiate("passenger", &root.GetTransform(),
-                               Material::CreateOutlined(PassengerColor(type), OUTLINE_DISABLED));
+                               Material::CreateOutlined(ElementColor(type), OUTLINE_DISABLED));
         auto& animator = body.Object().AddComponent<Animator>();
         animator.controller = PassengerAnimator();
 

@@ -70,7 +70,8 @@ void ExpectEachPassengerInOnePlace(int frame) {
         places.erase(passenger);
     }
     for (const auto& [passenger, count] : places)
-        ADD_FAILURE() << "frame " << frame << ": a passenger whose object is gone is still held " << count << " times";
+        ADD_FAILURE() << "frame " << frame << ": a passenger whose object is gone is still held " << count
+                      << " times";
 }
 
 /// Runs frames, checking the passengers at every one, until the condition holds.
@@ -102,7 +103,7 @@ TEST(BoardPlay, TapsThroughTheScreenWinTheLevelWithEveryPassengerAlwaysInOnePlac
         EXPECT_TRUE(PlayUntil(player, IsDisplayedLevelComplete));
         EXPECT_EQ(LevelOutcome(level), Outcome::Won);
         EXPECT_EQ(LevelController::DisplayLevelNumber(), level + 1) << "the counter moves on once";
-        EXPECT_TRUE(FindComponents<BaseCharacterBehavior>().empty()) << "everybody has left on a bus";
+        EXPECT_TRUE(LevelController::LevelElements().empty() && DockBehavior::Instance()->IsEmpty());
     }
 }
 
@@ -132,7 +133,8 @@ TEST(BoardPlay, ADockFullOfColoursThatNoBusWantsLosesTheLevel) {
     Player player;
     const int level = LevelController::DisplayLevelNumber();
     StartLevel(player, Level(NO_MATCH), false);
-    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) EXPECT_TRUE(TapCell(player, cell));
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}})
+        EXPECT_TRUE(TapCell(player, cell));
     EXPECT_TRUE(PlayUntil(player, [] { return UIController::IsDisplayed<Pellio::UILevelFailed>(); }));
     EXPECT_EQ(LevelOutcome(level), Outcome::Lost);
     EXPECT_EQ(LevelController::DisplayLevelNumber(), level) << "a loss does not move the counter on";
