@@ -6,6 +6,7 @@
 #include "gameplay/board/tile_manager.h"
 #include "gameplay/flow/curvature_manager.h"
 #include "gameplay/flow/game_controller.h"
+#include "monetisation/ads/ads_manager.h"
 #include "platform/scene/audio/audio_source.h"
 #include "platform/scene/camera.h"
 #include "scenes/board/board_templates.h"
@@ -17,6 +18,7 @@
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
 #include "screens/game/ui_game.h"
+#include "screens/menu/ui_main_menu.h"
 
 namespace Scenes {
 namespace {
@@ -38,6 +40,13 @@ MainCanvasParts MainCanvas() {
     RectTransform& root = RectTransform::Create("Main canvas");
     ScreenCanvas(root, SortingOrder::PAGES);
     auto& controller = root.Object().AddComponent<UIController>();
+
+    // A strip at the bottom stays clear for the banner while the game may show one.
+    controller.notchSaveArea.keepsBannerStrip = [] {
+        const AdsSettings* ads = AdsManager::Settings();
+        return ads && ads->bannerType != AdProvider::Disable && AdsManager::IsForcedAdEnabled();
+    };
+    controller.isHomePageDisplayed = [] { return UIController::IsDisplayed<UIMainMenu>(); };
 
     RectTransform& topBar = Node(root, "Top bar");
     controller.notchSaveArea.safePanels.push_back(topBar);
