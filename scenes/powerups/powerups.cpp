@@ -7,6 +7,7 @@
 #include "platform/scene/audio/audio_clip.h"
 #include "platform/ui/layout/layout_group.h"
 #include "scenes/pages/pages.h"
+#include "screens/game/ui_game.h"
 
 namespace Scenes {
 namespace {
@@ -154,7 +155,7 @@ PUUIController& PowerUpBar(const Component& page, PUUIPurchasePanel& purchasePan
     bar.containerTransform = container;
     bar.itemPrefab = Prefab("Power-up button", BuildPowerUpButton, &GameObject::Create<RectTransform>);
 
-    Text& message = Label(root, {}, 64, {.size = {900, 90}, .anchor = Anchor::TOP, .at = {0, 40}});
+    Text& message = Label(root, {}, 64, {.size = {900, 90}, .anchor = Anchor::TOP, .at = {0, 20}});
     bar.floatingText = message;
     bar.floatingTextRectTransform = message.GetRectTransform();
     return bar;
@@ -260,6 +261,24 @@ void TutorialDescriptions() {
     auto& controller =
         GameObject::Create("Tutorial descriptions").AddComponent<TutorialDescriptionController>();
     controller.tutorialDescriptionCanvas = DescriptionTemplate();
+}
+
+void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas, UIGame& gamePage) {
+    PUUIPurchasePanel& purchasePanel = PowerUpPurchasePanel(mainCanvas);
+    PowerUpUnlockPanel(mainCanvas);
+
+    RectTransform* node = nullptr;
+    for (RectTransform* rect : gamePage.Object().GetComponentsInChildren<RectTransform>(Inactive::Include))
+        if (rect->Name() == "Power-ups") node = rect;
+    if (!node)
+        node = &Node(gamePage, "Power-ups",
+                     {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
+    PUUIController& bar = PowerUpBar(*node, purchasePanel);
+    gamePage.powerUpsUIController = bar;
+
+    Tutorials(holder, mainCanvas);
+    PowerUps(holder, &bar);
+    TutorialDescriptions();
 }
 
 } // namespace Scenes

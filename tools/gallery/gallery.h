@@ -21,4 +21,7 @@ std::vector<GalleryState> PageGalleryStates();
 /// The board's states, listed among the others.
 std::vector<GalleryState> BoardStates();
 
+/// The tutorial pointer and the power-up panels.
+std::vector<GalleryState> PowerUpGalleryStates();
+
 } // namespace Testing
