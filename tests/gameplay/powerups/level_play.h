@@ -1,0 +1,61 @@
+#pragma once
+
+// Playing small levels of the real game through the screen, with the power-ups open.
+
+#include "gameplay/buses/environment_behavior.h"
+#include "gameplay/levels/level_files.h"
+#include "gameplay/powerups/pu_controller.h"
+#include "tools/replay/board_player.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+using Corvane::Stavoro::EnvironmentBehavior;
+using Corvane::Stavoro::LevelElement;
+using Corvane::Stavoro::PUController;
+using Corvane::Stavoro::PUType;
+
+/// Every power-up opens by this display index.
+constexpr int OPEN_LEVEL_INDEX = 9;
+
+/// Plays the level as the tenth of the game, where every power-up is open. `json` is a level file.
+inline void StartOpenLevel(Player& player, std::string_view json, bool dockMode = false) {
+    const LevelData level = Corvane::Stavoro::ParseLevel(json, "test.json");
+    LevelController& controller = *LevelController::Instance();
+    controller.database.levels.assign(OPEN_LEVEL_INDEX + 1, level);
+    GameController::Data().activateVehicles = !dockMode;
+    GameController::LoadLevel(OPEN_LEVEL_INDEX);
+    player.Frame();
+}
+
+/// Until the first bus stands at the stop with its doors open.
+inline void WaitForTheBus(Player& player) {
+    ASSERT_TRUE(player.WaitUntil([] {
+        const BusBehavior* bus = EnvironmentBehavior::CollectingBus();
+        return bus && bus->IsAvailableToEnter();
+    }));
+}
+
+inline int PowerUps(PUType type) {
+    return PUController::Amount(type);
+}
+
+/// Passengers on the board that are not walking off it.
+inline int OnTheBoard(LevelElement::Type type) {
+    return static_cast<int>(LevelController::GetLevelElementsByType(type).size());
+}
+
+inline int InTheDock() {
+    int count = 0;
+    for (const auto& slot : DockBehavior::Slots())
+        if (slot && slot->GetSlotCase()) ++count;
+    return count;
+}
+
+inline bool IsOnTheBoard(const BaseCharacterBehavior& passenger) {
+    const auto& elements = LevelController::LevelElements();
+    return std::ranges::find(elements, &passenger) != elements.end() && !passenger.IsSubmitted();
+}
+
+} // namespace Testing

@@ -1,0 +1,316 @@
+#include "gameplay/powerups/pu_ui_controller.h"
+#include "gameplay/spawners/spawner_element_behavior.h"
+#include "framework/currency/currencies_controller.h"
+#include "tests/gameplay/powerups/level_play.h"
+
+namespace Testing {
+namespace {
+
+using Corvane::CurrenciesController;
+using Corvane::CurrencyType;
+using Corvane::Stavoro::SpawnerElementBehavior;
+using Type = LevelElement::Type;
+
+// Two red buses, the first with two seats kept for the passengers in hats.
+constexpr std::string_view RESERVED_BUS = R"({"width": 3, "height": 2, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Reserved"},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}, "specialEffectType": "Reserved"},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}}],
+  "busSpawnQueue": ["Block_Red", "Block_Red"], "reservedBusData": [{"busIndex": 0, "reserveCount": "Two"}]})";
+
+// The red bus comes first; the reds stand in front.
+constexpr std::string_view RED_THEN_BLUE = R"({"width": 3, "height": 2, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
+  "busSpawnQueue": ["Block_Red", "Block_Blue"]})";
+
+// One red in front, one shut in behind a wall, one in the spawner, which cannot release while its front
+// cell is taken.
+constexpr std::string_view REDS_EVERYWHERE = R"({"width": 3, "height": 3, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Wall", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}},
+    {"elementType": "Spawner", "elementPosition": {"x": 0, "y": 2}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 2}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 2}}],
+  "spawnerData": [{"elementPosition": {"x": 0, "y": 2}, "direction": "Forward", "spawnQueue": ["Block_Red", "Block_Blue"]}],
+  "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Blue"]})";
+
+// The blue bus comes first, so a red waits in the dock.
+constexpr std::string_view BLUE_THEN_RED = R"({"width": 3, "height": 2, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}}],
+  "busSpawnQueue": ["Block_Blue", "Block_Red"]})";
+
+BaseCharacterBehavior* PassengerOn(ElementPosition cell) {
+    return dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement(cell));
+}
+
+// Hint -------------------------------------------------------------------------------------------------
+
+TEST(HintPowerUp, KeepsTheReservedSeatsForThePassengersInHats) {
+    Player player;
+    StartOpenLevel(player, RESERVED_BUS);
+    WaitForTheBus(player);
+    // Both hats are on their way to the dock: the bus has only one seat for anyone else.
+    ASSERT_TRUE(TapCell(player, {0, 0}));
+    ASSERT_TRUE(TapCell(player, {1, 0}));
+    const int hints = PowerUps(PUType::Hint);
+    player.Tap("Hint");
+
+    const BusBehavior* bus = EnvironmentBehavior::CollectingBus();
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->PassengersCount(), 1);
+    EXPECT_EQ(OnTheBoard(Type::Block_Red), 3);
+    EXPECT_EQ(PowerUps(PUType::Hint), hints - 1);
+
+    Settle(player);
+    for (const ElementPosition cell : {ElementPosition{0, 1}, {1, 1}, {2, 1}}) TapCell(player, cell);
+    Settle(player);
+    EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won) << "the hats found their seats";
+}
+
+TEST(HintPowerUp, SeatsTheReservedPassengersItBringsAndCountsThem) {
+    Player player;
+    StartOpenLevel(player, RESERVED_BUS);
+    WaitForTheBus(player);
+    player.Tap("Hint");
+    const BusBehavior* bus = EnvironmentBehavior::CollectingBus();
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->PassengersCount(), 3);
+    EXPECT_EQ(bus->ReservePassengerCount, 2);
+    Settle(player);
+    for (const ElementPosition cell : {ElementPosition{0, 1}, {1, 1}, {2, 1}}) TapCell(player, cell);
+    Settle(player);
+    EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won);
+}
+
+TEST(HintPowerUp, ThatFindsNobodyIsNotConsumedAndNeverDoublesAPassenger) {
+    Player player;
+    StartOpenLevel(player, RED_THEN_BLUE);
+    WaitForTheBus(player);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) ASSERT_TRUE(TapCell(player, cell));
+    // Every red is already walking: there is nobody left to bring.
+    const int hints = PowerUps(PUType::Hint);
+    player.Tap("Hint");
+    EXPECT_EQ(PowerUps(PUType::Hint), hints);
+    EXPECT_EQ(EnvironmentBehavior::CollectingBus()->PassengersCount(), 0);
+
+    int mostSeated = 0;
+    while (LevelOutcome(OPEN_LEVEL_INDEX) == Outcome::Open && Time::GameTime() < 60) {
+        player.Frame();
+        for (const BusBehavior* bus : FindComponents<BusBehavior>())
+            mostSeated = std::max(mostSeated, bus->PassengersCount());
+        if (!IsBoardMoving() && InTheDock() == 0 && OnTheBoard(Type::Block_Red) == 0) break;
+    }
+    EXPECT_LE(mostSeated, 3);
+    for (const ElementPosition cell : {ElementPosition{0, 1}, {1, 1}, {2, 1}}) TapCell(player, cell);
+    Settle(player);
+    EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won);
+}
+
+TEST(HintPowerUp, BringsPassengersFromAnywhereOnTheBoardAndOutOfTheSpawners) {
+    Player player;
+    StartOpenLevel(player, REDS_EVERYWHERE);
+    WaitForTheBus(player);
+    const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({0, 2}));
+    ASSERT_TRUE(spawner);
+    player.Tap("Hint");
+    EXPECT_EQ(EnvironmentBehavior::CollectingBus()->PassengersCount(), 3);
+    EXPECT_EQ(OnTheBoard(Type::Block_Red), 0);
+    EXPECT_EQ(spawner->SpawnQueue(), std::vector{Type::Block_Blue});
+    EXPECT_EQ(LevelController::GetElementType({1, 2}), Type::Empty);
+    EXPECT_EQ(LevelController::GetElementType({1, 0}), Type::Empty);
+}
+
+TEST(HintPowerUp, InTheDockMakesThreeAlike) {
+    Player player;
+    StartOpenLevel(player, RED_THEN_BLUE, true);
+    ASSERT_TRUE(TapCell(player, {0, 0}));
+    Settle(player);
+    ASSERT_EQ(InTheDock(), 1);
+    player.Tap("Hint");
+    Settle(player);
+    EXPECT_EQ(InTheDock(), 0);
+    EXPECT_EQ(OnTheBoard(Type::Block_Red), 0);
+}
+
+// Undo -------------------------------------------------------------------------------------------------
+
+TEST(UndoPowerUp, SendsTheLastArrivalBackToItsCellAndItStaysInPlay) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    const Ref<BaseCharacterBehavior> red = PassengerOn({0, 0});
+    ASSERT_TRUE(TapCell(player, {0, 0}));
+    Settle(player);
+    ASSERT_EQ(InTheDock(), 1);
+
+    const int undos = PowerUps(PUType::Undo);
+    player.Tap("Undo");
+    EXPECT_EQ(PowerUps(PUType::Undo), undos - 1);
+    EXPECT_EQ(InTheDock(), 0);
+    EXPECT_TRUE(IsOnTheBoard(*red)) << "it counts as on the board while it walks";
+    EXPECT_FALSE(TapCell(player, {0, 0})) << "it cannot be tapped on its way";
+    player.Tap("Undo");
+    EXPECT_EQ(PowerUps(PUType::Undo), undos - 1) << "busy";
+
+    Settle(player);
+    EXPECT_EQ(PassengerOn({0, 0}), red.Get());
+    EXPECT_TRUE(TapCell(player, {0, 0}));
+}
+
+TEST(UndoPowerUp, IsRefusedOnceThePassengerHasBoarded) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    WaitForTheBus(player);
+    ASSERT_TRUE(TapCell(player, {1, 0}));
+    Settle(player);
+    const int undos = PowerUps(PUType::Undo);
+    player.Tap("Undo");
+    EXPECT_EQ(PowerUps(PUType::Undo), undos);
+}
+
+TEST(UndoPowerUp, AWalkBackEndsWithItsLevel) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    ASSERT_TRUE(TapCell(player, {0, 0}));
+    Settle(player);
+    player.Tap("Undo");
+    player.Frame(3);
+    GameController::ReplayLevel();
+    Settle(player);
+    EXPECT_EQ(LevelController::LevelElements().size(), 6u);
+    EXPECT_FALSE(IsBoardMoving());
+    EXPECT_FALSE(PUController::GetPowerUpBehavior(PUType::Undo)->IsBusy());
+}
+
+// Shuffle ----------------------------------------------------------------------------------------------
+
+TEST(ShufflePowerUp, DealsThePlainPassengersOutOverTheSameCells) {
+    Player player;
+    StartOpenLevel(player, RESERVED_BUS);
+    const Ref<BaseCharacterBehavior> hat = PassengerOn({0, 0});
+    const int shuffles = PowerUps(PUType::Shuffle);
+    player.Tap("Shuffle");
+    EXPECT_EQ(PowerUps(PUType::Shuffle), shuffles - 1);
+    Settle(player);
+    EXPECT_EQ(PassengerOn({0, 0}), hat.Get()) << "a passenger with an effect stays";
+    std::set<std::pair<int, int>> cells;
+    for (const LevelElementBehavior* element : LevelController::LevelElements()) {
+        const ElementPosition cell = element->GetElementPosition();
+        cells.insert({cell.x, cell.y});
+        EXPECT_EQ(LevelController::GetLevelElement(cell), element);
+    }
+    EXPECT_EQ(cells.size(), 6u);
+}
+
+TEST(ShufflePowerUp, NeedsTwoPlainPassengers) {
+    Player player;
+    StartOpenLevel(player, RED_THEN_BLUE);
+    WaitForTheBus(player);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}) TapCell(player, cell);
+    Settle(player);
+    ASSERT_EQ(LevelController::GetActiveBlocks(true).size(), 1u);
+    const int shuffles = PowerUps(PUType::Shuffle);
+    player.Tap("Shuffle");
+    EXPECT_EQ(PowerUps(PUType::Shuffle), shuffles);
+}
+
+// Buttons and panels -----------------------------------------------------------------------------------
+
+TEST(PowerUpBar, EachButtonOpensAtItsLevelWhereItIsPresentedOnce) {
+    Player player;
+    EXPECT_EQ(player.Reads("Undo"), "LEVEL 4");
+    EXPECT_EQ(player.Reads("Shuffle"), "LEVEL 8");
+
+    LevelController& controller = *LevelController::Instance();
+    const LevelData level = Corvane::Stavoro::ParseLevel(RED_THEN_BLUE, "test.json");
+    controller.database.levels.assign(4, level);
+    GameController::LoadLevel(3);
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Got it")) << "the undo opens at level 4";
+    player.Tap("Got it");
+    player.Wait(0.5s);
+    EXPECT_FALSE(player.Sees("Got it"));
+    EXPECT_EQ(player.Reads("Undo"), std::to_string(PowerUps(PUType::Undo)));
+
+    GameController::ReplayLevel();
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("Got it")) << "presented once";
+}
+
+TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoins) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    PUController::SetPowerUpAmount(PUType::Hint, 0);
+    player.Frame();
+    player.Tap("Hint");
+    player.Wait(0.5s);
+    ASSERT_TRUE(player.Sees("Buy"));
+    EXPECT_FALSE(player.Sees("Watch"));
+    CurrenciesController::Set(CurrencyType::Coins, 149);
+    player.Tap("Buy");
+    EXPECT_TRUE(player.Sees("Buy")) << "too few coins";
+    EXPECT_EQ(PowerUps(PUType::Hint), 0);
+
+    CurrenciesController::Set(CurrencyType::Coins, 150);
+    player.Tap("Buy");
+    player.Wait(0.5s);
+    EXPECT_FALSE(player.Sees("Buy"));
+    EXPECT_EQ(PowerUps(PUType::Hint), 3);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+    EXPECT_EQ(player.Reads("Hint"), "3");
+}
+
+TEST(PowerUpBar, AVideoGivesMoreOnlyWhenWatchedToTheEnd) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    PUController::SetPowerUpAmount(PUType::Shuffle, 0);
+    player.Frame();
+    player.Tap("Shuffle");
+    player.Wait(0.5s);
+    player.Tap("Watch");
+    player.Wait(0.5s);
+    player.Tap("Close Button");
+    player.Wait(0.5s);
+    EXPECT_TRUE(player.Sees("Watch")) << "a video closed early gives nothing";
+    EXPECT_EQ(PowerUps(PUType::Shuffle), 0);
+
+    player.Tap("Watch");
+    player.Wait(0.5s);
+    player.Tap("Get Reward Button");
+    player.Wait(0.5s);
+    EXPECT_FALSE(player.Sees("Watch"));
+    EXPECT_EQ(PowerUps(PUType::Shuffle), 1);
+}
+
+TEST(PowerUpBar, ATapOnABusyButtonDoesNothing) {
+    Player player;
+    StartOpenLevel(player, RESERVED_BUS);
+    const int shuffles = PowerUps(PUType::Shuffle);
+    player.Tap("Shuffle");
+    player.Tap("Shuffle");
+    EXPECT_EQ(PowerUps(PUType::Shuffle), shuffles - 1);
+    EXPECT_FALSE(player.Sees("Buy"));
+}
+
+} // namespace
+} // namespace Testing
