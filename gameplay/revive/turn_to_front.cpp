@@ -6,8 +6,8 @@
 namespace Corvane::Stavoro {
 
 TweenHandle TurnToFront(BaseCharacterBehavior& character) {
-    return std::make_shared<TweenCaseRotateTowards>(character.GetTransform(), Quaternion{}, TURN_TO_FRONT_SPEED,
-                                                    TURN_TO_FRONT_MINIMUM_DISTANCE)
+    return std::make_shared<TweenCaseRotateTowards>(character.GetTransform(), Quaternion{},
+                                                    TURN_TO_FRONT_SPEED, TURN_TO_FRONT_MINIMUM_DISTANCE)
         ->Start(TweenTiming::ENDLESS);
 }
 

@@ -263,7 +263,8 @@ void TutorialDescriptions() {
     controller.tutorialDescriptionCanvas = DescriptionTemplate();
 }
 
-void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas, UIGame& gamePage) {
+void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas) {
+    UIGame& gamePage = *mainCanvas.Object().GetComponentInChildren<UIGame>(Inactive::Include);
     PUUIPurchasePanel& purchasePanel = PowerUpPurchasePanel(mainCanvas);
     PowerUpUnlockPanel(mainCanvas);
 

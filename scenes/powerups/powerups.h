@@ -7,10 +7,6 @@
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "scenes/kit/kit.h"
 
-namespace Corvane {
-class UIGame;
-}
-
 namespace Scenes {
 
 /// The registry on the controller object, with the behaviours' templates and the power-ups' data. It
@@ -33,7 +29,8 @@ TutorialController& Tutorials(GameObject& holder, const Component& mainCanvas);
 void TutorialDescriptions();
 
 /// All of the above for the game scene: the controllers on `holder`, which the game controller brings up,
-/// the panels over the pages, and the bar in the in-level page's node "Power-ups".
-void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas, UIGame& gamePage);
+/// the panels over the pages, and the bar in the node "Power-ups" of the in-level page, which must be
+/// under `mainCanvas` already.
+void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas);
 
 } // namespace Scenes

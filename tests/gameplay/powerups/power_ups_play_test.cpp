@@ -1,6 +1,6 @@
+#include "framework/currency/currencies_controller.h"
 #include "gameplay/powerups/pu_ui_controller.h"
 #include "gameplay/spawners/spawner_element_behavior.h"
-#include "framework/currency/currencies_controller.h"
 #include "tests/gameplay/powerups/level_play.h"
 
 namespace Testing {
@@ -107,7 +107,8 @@ TEST(HintPowerUp, ThatFindsNobodyIsNotConsumedAndNeverDoublesAPassenger) {
     Player player;
     StartOpenLevel(player, RED_THEN_BLUE);
     WaitForTheBus(player);
-    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) ASSERT_TRUE(TapCell(player, cell));
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}})
+        ASSERT_TRUE(TapCell(player, cell));
     // Every red is already walking: there is nobody left to bring.
     const int hints = PowerUps(PUType::Hint);
     player.Tap("Hint");
@@ -226,7 +227,8 @@ TEST(ShufflePowerUp, NeedsTwoPlainPassengers) {
     Player player;
     StartOpenLevel(player, RED_THEN_BLUE);
     WaitForTheBus(player);
-    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}) TapCell(player, cell);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}})
+        TapCell(player, cell);
     Settle(player);
     ASSERT_EQ(LevelController::GetActiveBlocks(true).size(), 1u);
     const int shuffles = PowerUps(PUType::Shuffle);

@@ -1,0 +1,98 @@
+#include "gameplay/revive/revive_effect.h"
+#include "tests/gameplay/powerups/level_play.h"
+
+namespace Testing {
+namespace {
+
+using Type = LevelElement::Type;
+
+// Red comes first and the reds stand at the back, so a dock of five fills with blues and greens.
+constexpr std::string_view JAMMED = R"({"width": 3, "height": 3, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 2}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 2}}],
+  "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green"]})";
+
+/// Fills the dock with three blues and two greens, which loses the level.
+void Jam(Player& player) {
+    StartOpenLevel(player, JAMMED);
+    WaitForTheBus(player);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}) {
+        ASSERT_TRUE(TapCell(player, cell));
+        Settle(player);
+    }
+    ASSERT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Lost);
+}
+
+TEST(Revive, SendsTheLastThreeOfTheDockBackToTheirCellsWhereTheyStayInPlay) {
+    Player player;
+    Jam(player);
+    ASSERT_EQ(InTheDock(), 5);
+    const std::vector<Ref<BaseCharacterBehavior>> before = [] {
+        std::vector<Ref<BaseCharacterBehavior>> all;
+        for (const auto& slot : DockBehavior::Slots())
+            if (slot && slot->GetSlotCase()) all.emplace_back(slot->GetSlotCase()->Behavior());
+        return all;
+    }();
+
+    GameController::Revive();
+    EXPECT_EQ(InTheDock(), 2);
+    for (size_t i = 2; i < before.size(); ++i) {
+        ASSERT_TRUE(before[i]);
+        EXPECT_TRUE(IsOnTheBoard(*before[i]))
+            << "on the board while it walks, so the level is not won without it";
+        EXPECT_TRUE(before[i]->IsMovementActive());
+    }
+    Settle(player);
+    for (size_t i = 2; i < before.size(); ++i) {
+        const ElementPosition cell = before[i]->GetElementPosition();
+        EXPECT_EQ(LevelController::GetLevelElement(cell), before[i].Get());
+        EXPECT_FALSE(before[i]->IsMovementActive());
+    }
+    EXPECT_TRUE(GameController::IsGameActive());
+}
+
+TEST(Revive, AWalkBackEndsWithItsLevel) {
+    Player player;
+    Jam(player);
+    GameController::Revive();
+    player.Frame(5);
+    GameController::ReplayLevel();
+    Settle(player);
+    EXPECT_EQ(LevelController::LevelElements().size(), 9u);
+    EXPECT_EQ(InTheDock(), 0);
+    for (const LevelElementBehavior* element : LevelController::LevelElements())
+        EXPECT_EQ(LevelController::GetLevelElement(element->GetElementPosition()), element);
+}
+
+TEST(Revive, AClosedInCellIsLeftAcrossWhateverStandsInTheWay) {
+    Player player;
+    // The back corner is shut in by a wall and passengers: the way out crosses them.
+    StartOpenLevel(player, R"({"width": 3, "height": 3, "slotsCount": 5,
+      "elementsData": [
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Wall", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Wall", "elementPosition": {"x": 2, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 2}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 2}}],
+      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    const std::vector<Vector3> route = ReviveEffect::CalculateCustomSimplePath(0, 2);
+    // Straight out over the wall in front and the passenger in the exit row.
+    const std::vector<Vector3> expected{LevelController::GetPosition(0, 1),
+                                        LevelController::GetPosition(0, 0)};
+    EXPECT_EQ(route, expected);
+    EXPECT_TRUE(ReviveEffect::CalculateCustomSimplePath(1, 0).empty()) << "the exit row is already out";
+}
+
+} // namespace
+} // namespace Testing
