@@ -25,6 +25,7 @@ TEST(LevelTutorial, PointsAtEachStepInTurnOnceItCanBeTapped) {
     ASSERT_TRUE(PointsAt({1, 0})) << "the first level starts at once, pointing at its first step";
 
     ASSERT_TRUE(TapCell(player, {1, 0}));
+    player.Frame(2);
     EXPECT_TRUE(PointsAt({1, 1})) << "the next step is free to leave once the first has gone";
     ASSERT_TRUE(TapCell(player, {1, 1}));
     player.Frame(2);
