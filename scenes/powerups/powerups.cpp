@@ -268,13 +268,11 @@ void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas) {
     PUUIPurchasePanel& purchasePanel = PowerUpPurchasePanel(mainCanvas);
     PowerUpUnlockPanel(mainCanvas);
 
-    RectTransform* node = nullptr;
-    for (RectTransform* rect : gamePage.Object().GetComponentsInChildren<RectTransform>(Inactive::Include))
-        if (rect->Name() == "Power-ups") node = rect;
-    if (!node)
-        node = &Node(gamePage, "Power-ups",
-                     {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
-    PUUIController& bar = PowerUpBar(*node, purchasePanel);
+    // Along the bottom of the page's safe area, clear of the home indicator.
+    const Component& area = gamePage.safeZoneTransform ? static_cast<const Component&>(*gamePage.safeZoneTransform)
+                                                       : gamePage;
+    RectTransform& node = Node(area, "Power-ups", {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
+    PUUIController& bar = PowerUpBar(node, purchasePanel);
     gamePage.powerUpsUIController = bar;
 
     Tutorials(holder, mainCanvas);

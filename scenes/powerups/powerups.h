@@ -29,8 +29,8 @@ TutorialController& Tutorials(GameObject& holder, const Component& mainCanvas);
 void TutorialDescriptions();
 
 /// All of the above for the game scene: the controllers on `holder`, which the game controller brings up,
-/// the panels over the pages, and the bar in the node "Power-ups" of the in-level page, which must be
-/// under `mainCanvas` already.
+/// the panels over the pages, and the bar along the bottom of the in-level page, which must be under
+/// `mainCanvas` already.
 void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas);
 
 } // namespace Scenes
