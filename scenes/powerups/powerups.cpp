@@ -143,9 +143,12 @@ PUController& PowerUps(GameObject& holder, PUUIController* bar) {
     return controller;
 }
 
-PUUIController& PowerUpBar(const Component& page, PUUIPurchasePanel& purchasePanel) {
-    RectTransform& root =
-        Node(page, "Power-ups", {.size = {960, 250}, .anchor = Anchor::BOTTOM, .at = {0, 190}});
+PUUIController& PowerUpBar(UIGame& page, PUUIPurchasePanel& purchasePanel) {
+    // Clear of the home indicator, under the passengers.
+    const Component& area =
+        page.safeZoneTransform ? static_cast<const Component&>(*page.safeZoneTransform) : page;
+    RectTransform& root = Node(
+        area, "Power-ups", {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
     auto& bar = root.Object().AddComponent<PUUIController>();
     bar.powerUpPurchasePanel = purchasePanel;
 
@@ -158,6 +161,7 @@ PUUIController& PowerUpBar(const Component& page, PUUIPurchasePanel& purchasePan
     Text& message = Label(root, {}, 64, {.size = {900, 90}, .anchor = Anchor::TOP, .at = {0, 20}});
     bar.floatingText = message;
     bar.floatingTextRectTransform = message.GetRectTransform();
+    page.powerUpsUIController = bar;
     return bar;
 }
 
@@ -261,23 +265,6 @@ void TutorialDescriptions() {
     auto& controller =
         GameObject::Create("Tutorial descriptions").AddComponent<TutorialDescriptionController>();
     controller.tutorialDescriptionCanvas = DescriptionTemplate();
-}
-
-void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas) {
-    UIGame& gamePage = *mainCanvas.Object().GetComponentInChildren<UIGame>(Inactive::Include);
-    PUUIPurchasePanel& purchasePanel = PowerUpPurchasePanel(mainCanvas);
-    PowerUpUnlockPanel(mainCanvas);
-
-    // Along the bottom of the page's safe area, clear of the home indicator.
-    const Component& area = gamePage.safeZoneTransform ? static_cast<const Component&>(*gamePage.safeZoneTransform)
-                                                       : gamePage;
-    RectTransform& node = Node(area, "Power-ups", {.size = {0, 300}, .anchor = Anchor::BOTTOM, .at = {0, 150}, .stretchX = true});
-    PUUIController& bar = PowerUpBar(node, purchasePanel);
-    gamePage.powerUpsUIController = bar;
-
-    Tutorials(holder, mainCanvas);
-    PowerUps(holder, &bar);
-    TutorialDescriptions();
 }
 
 } // namespace Scenes

@@ -7,15 +7,20 @@
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "scenes/kit/kit.h"
 
+namespace Corvane {
+class UIGame;
+}
+
 namespace Scenes {
 
 /// The registry on the controller object, with the behaviours' templates and the power-ups' data. It
 /// reports to `bar`, when there is one.
 PUController& PowerUps(GameObject& holder, PUUIController* bar);
 
-/// Fills `node` with the bar of power-up buttons, each named after its power-up ("Undo", "Hint",
-/// "Shuffle"), and the message that rises over them after each use.
-PUUIController& PowerUpBar(RectTransform& node, PUUIPurchasePanel& purchasePanel);
+/// The bar of power-up buttons along the bottom of the in-level page's safe area, each named after its
+/// power-up ("Undo", "Hint", "Shuffle"), with the message that rises over them after each use. The page
+/// reaches it as its `powerUpsUIController`.
+PUUIController& PowerUpBar(UIGame& page, PUUIPurchasePanel& purchasePanel);
 
 /// Over the pages. The purchase panel's buttons are "Buy", "Watch", "Close" and "No thanks"; the unlock
 /// panel's is "Got it".
@@ -27,10 +32,5 @@ TutorialController& Tutorials(GameObject& holder, const Component& mainCanvas);
 
 /// Shows the level's advice over the board.
 void TutorialDescriptions();
-
-/// All of the above for the game scene: the controllers on `holder`, which the game controller brings up,
-/// the panels over the pages, and the bar along the bottom of the in-level page, which must be under
-/// `mainCanvas` already.
-void PowerUpsAndTutorials(GameObject& holder, const Component& mainCanvas);
 
 } // namespace Scenes

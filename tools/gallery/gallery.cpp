@@ -41,6 +41,7 @@ std::vector<GalleryState> GalleryStates() {
         {"settings", OpenSettings},
     };
     std::ranges::move(PageGalleryStates(), std::back_inserter(states));
+    std::ranges::move(PowerUpGalleryStates(), std::back_inserter(states));
     std::ranges::move(BoardStates(), std::back_inserter(states));
     return states;
 }

@@ -74,9 +74,8 @@ TEST(HintPowerUp, KeepsTheReservedSeatsForThePassengersInHats) {
     ASSERT_TRUE(TapCell(player, {0, 0}));
     ASSERT_TRUE(TapCell(player, {1, 0}));
     const int hints = PowerUps(PUType::Hint);
+    const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
     player.Tap("Hint");
-
-    const BusBehavior* bus = EnvironmentBehavior::CollectingBus();
     ASSERT_TRUE(bus);
     EXPECT_EQ(bus->PassengersCount(), 1);
     EXPECT_EQ(OnTheBoard(Type::Block_Red), 3);
@@ -92,10 +91,10 @@ TEST(HintPowerUp, SeatsTheReservedPassengersItBringsAndCountsThem) {
     Player player;
     StartOpenLevel(player, RESERVED_BUS);
     WaitForTheBus(player);
+    const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
     player.Tap("Hint");
-    const BusBehavior* bus = EnvironmentBehavior::CollectingBus();
     ASSERT_TRUE(bus);
-    EXPECT_EQ(bus->PassengersCount(), 3);
+    EXPECT_EQ(bus->PassengersCount(), 3) << "the full bus has left the stop";
     EXPECT_EQ(bus->ReservePassengerCount, 2);
     Settle(player);
     for (const ElementPosition cell : {ElementPosition{0, 1}, {1, 1}, {2, 1}}) TapCell(player, cell);
@@ -134,8 +133,10 @@ TEST(HintPowerUp, BringsPassengersFromAnywhereOnTheBoardAndOutOfTheSpawners) {
     WaitForTheBus(player);
     const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({0, 2}));
     ASSERT_TRUE(spawner);
+    const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
     player.Tap("Hint");
-    EXPECT_EQ(EnvironmentBehavior::CollectingBus()->PassengersCount(), 3);
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->PassengersCount(), 3);
     EXPECT_EQ(OnTheBoard(Type::Block_Red), 0);
     EXPECT_EQ(spawner->SpawnQueue(), std::vector{Type::Block_Blue});
     EXPECT_EQ(LevelController::GetElementType({1, 2}), Type::Empty);
