@@ -6,6 +6,8 @@
 namespace Corvane::Stavoro {
 
 void LevelTutorial::Initialise(std::span<const TutorialStep> tutorialSteps) {
+    // A pointer of the level before, left up when it was replaced without a visit to the menu.
+    TutorialCanvasController::ResetPointer();
     steps.assign(tutorialSteps.size(), {});
     stepIndex = 0;
     for (size_t i = 0; i < tutorialSteps.size(); ++i)

@@ -169,10 +169,12 @@ PUUIPurchasePanel& PowerUpPurchasePanel(const Component& mainCanvas) {
     RectTransform& root = PopupRoot(mainCanvas, "Power-up purchase");
     auto& panel = root.Object().AddComponent<PUUIPurchasePanel>();
 
-    RectTransform& content = Node(root, "Panel");
-    panel.powerUpPurchasePanel = content.Object();
+    RectTransform& shown = Node(root, "Panel");
+    panel.powerUpPurchasePanel = shown.Object();
+    Dim(shown);
+    // The dim covers the whole screen; what it frames keeps to the safe area.
+    RectTransform& content = Node(shown, "Safe area");
     panel.safeAreaTransform = content;
-    Dim(content);
     panel.currencyPanel =
         CoinCounter(content, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
 
@@ -206,7 +208,7 @@ PUUIPurchasePanel& PowerUpPurchasePanel(const Component& mainCanvas) {
 
     panel.bigCloseButton = TextButton(card, "No thanks", Key("PowerUp_NoThanks"), ButtonStyle::Muted,
                                       {.size = {360, 120}, .anchor = Anchor::BOTTOM, .at = {0, 130}});
-    content.Object().SetActive(false);
+    shown.Object().SetActive(false);
     return panel;
 }
 

@@ -1,3 +1,4 @@
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/powerups/pu_ui_controller.h"
 #include "tools/gallery/gallery.h"
 
@@ -34,13 +35,21 @@ void PresentTheUndo(Player& player) {
     player.Wait(0.5s);
 }
 
+/// The tenth level, where every power-up is open, just after a shuffle.
+void ShuffleTheTenthLevel(Player& player) {
+    player.Wait(1s);
+    GameController::LoadLevel(9);
+    player.Wait(1.5s);
+    player.Tap("Shuffle");
+    player.Wait(0.3s);
+}
+
 } // namespace
 
 std::vector<GalleryState> PowerUpGalleryStates() {
     return {
-        {"tutorial_pointer", PointAtTheFirstPassenger},
-        {"power_up_purchase", OfferHints},
-        {"power_up_purchase_video", OfferAShuffleForAVideo},
+        {"power_up_bar", ShuffleTheTenthLevel}, {"tutorial_pointer", PointAtTheFirstPassenger},
+        {"power_up_purchase", OfferHints},      {"power_up_purchase_video", OfferAShuffleForAVideo},
         {"power_up_unlock", PresentTheUndo},
     };
 }

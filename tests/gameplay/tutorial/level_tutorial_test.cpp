@@ -49,13 +49,21 @@ TEST(LevelTutorial, AStepTappedOutOfTurnIsSkipped) {
     EXPECT_FALSE(TutorialCanvasController::IsPointerShown());
 }
 
-TEST(LevelTutorial, TheMenuHidesThePointer) {
+TEST(LevelTutorial, ThePointerGoesWithItsLevel) {
+    {
+        Player player;
+        player.Frame(2);
+        ASSERT_TRUE(TutorialCanvasController::IsPointerShown());
+        GameController::ReturnToMenu();
+        player.Frame(2);
+        EXPECT_FALSE(TutorialCanvasController::IsPointerShown()) << "the menu";
+    }
     Player player;
     player.Frame(2);
     ASSERT_TRUE(TutorialCanvasController::IsPointerShown());
-    GameController::ReturnToMenu();
+    GameController::LoadLevel(9);
     player.Frame(2);
-    EXPECT_FALSE(TutorialCanvasController::IsPointerShown());
+    EXPECT_FALSE(TutorialCanvasController::IsPointerShown()) << "a level without steps";
 }
 
 } // namespace
