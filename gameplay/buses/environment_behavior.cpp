@@ -91,13 +91,14 @@ void EnvironmentBehavior::WhenDestroyed() {
 void EnvironmentBehavior::InitEnvironment() {
     if (!BusMode()) return;
     EnvironmentState& state = State();
+    // The pools outlive a change of environment: the buses of a level in play keep driving.
+    if (!state.busTypesPoolsDictionary.empty()) return;
     SkinsController* skins = SkinsController::Instance();
     const BusSkinData* skin = skins ? skins->GetSelectedSkin<BusSkinsDatabase>() : nullptr;
     if (!skin) {
         Log::Error("There is no bus skin to build the buses from.");
         return;
     }
-    DestroyPools();
     state.busTypesPoolsDictionary = PopulateBusTypePoolDictionary(*skin);
     if (state.skinSubscription == ListenerId::None)
         state.skinSubscription =

@@ -43,6 +43,7 @@ std::vector<GalleryState> GalleryStates() {
     std::ranges::move(PageGalleryStates(), std::back_inserter(states));
     std::ranges::move(PowerUpGalleryStates(), std::back_inserter(states));
     std::ranges::move(BoardStates(), std::back_inserter(states));
+    std::ranges::move(DockGalleryStates(), std::back_inserter(states));
     return states;
 }
 

@@ -24,4 +24,7 @@ std::vector<GalleryState> BoardStates();
 /// The tutorial pointer and the power-up panels.
 std::vector<GalleryState> PowerUpGalleryStates();
 
+/// The dock's and the buses' states.
+std::vector<GalleryState> DockGalleryStates();
+
 } // namespace Testing
