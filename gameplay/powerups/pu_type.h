@@ -8,4 +8,10 @@ namespace Corvane::Stavoro {
 enum class PUType { Undo = 0, Hint = 1, Shuffle = 2 };
 ENUM_NAMES(PUType, Undo, Hint, Shuffle);
 
+/// One power-up and how many of it.
+struct PUPrice {
+    PUType powerUpType = PUType::Undo;
+    int amount = 0;
+};
+
 } // namespace Corvane::Stavoro

@@ -267,8 +267,9 @@ void PUUIUnlockPanel::OnCloseClicked() {
 
 // Reward -----------------------------------------------------------------------------------------------
 
-void PURewardUIBehavior::Init(PUType type, int amount) {
-    if (const PUBehavior* powerUp = PUController::GetPowerUpBehavior(type); powerUp && iconImage)
+void PURewardUIBehavior::Init(const PUPrice& price) {
+    const int amount = price.amount;
+    if (const PUBehavior* powerUp = PUController::GetPowerUpBehavior(price.powerUpType); powerUp && iconImage)
         iconImage->sprite = powerUp->Settings().icon;
     if (amountText)
         amountText->SetText(amountFormat.empty() ? std::to_string(amount)

@@ -135,7 +135,7 @@ public:
     Ref<Text> amountText;
     std::string amountFormat = "x{0}";
 
-    void Init(PUType type, int amount);
+    void Init(const PUPrice& price);
 };
 
 /// The bar of power-up buttons on the in-level page, with a short message that rises over it after each use.

@@ -1,4 +1,6 @@
 #include "framework/currency/currencies_controller.h"
+#include "gameplay/effects/bomb_character_special_effect.h"
+#include "gameplay/powerups/pu_reward.h"
 #include "gameplay/powerups/pu_ui_controller.h"
 #include "gameplay/spawners/spawner_element_behavior.h"
 #include "tests/gameplay/powerups/level_play.h"
@@ -155,6 +157,27 @@ TEST(HintPowerUp, InTheDockMakesThreeAlike) {
     EXPECT_EQ(OnTheBoard(Type::Block_Red), 0);
 }
 
+TEST(HintPowerUp, IsNoMove) {
+    Player player;
+    StartOpenLevel(player, R"({"width": 3, "height": 2, "slotsCount": 5,
+      "elementsData": [
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Bomb", "bombCountDown": 3},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
+      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    const auto* bomb = dynamic_cast<const Corvane::Stavoro::BombCharacterSpecialEffect*>(
+        PassengerOn({0, 0})->SpecialEffect());
+    ASSERT_TRUE(bomb && bomb->IsArmed());
+    const int count = bomb->currentTimeLeft;
+    WaitForTheBus(player);
+    player.Tap("Hint");
+    EXPECT_EQ(OnTheBoard(Type::Block_Red), 0);
+    EXPECT_EQ(bomb->currentTimeLeft, count);
+}
+
 // Undo -------------------------------------------------------------------------------------------------
 
 TEST(UndoPowerUp, SendsTheLastArrivalBackToItsCellAndItStaysInPlay) {
@@ -222,6 +245,29 @@ TEST(ShufflePowerUp, DealsThePlainPassengersOutOverTheSameCells) {
         EXPECT_EQ(LevelController::GetLevelElement(cell), element);
     }
     EXPECT_EQ(cells.size(), 6u);
+}
+
+TEST(ShufflePowerUp, CountsAsAMove) {
+    Player player;
+    StartOpenLevel(player, R"({"width": 3, "height": 2, "slotsCount": 5,
+      "elementsData": [
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Bomb", "bombCountDown": 3},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
+      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    const auto* bomb = dynamic_cast<const Corvane::Stavoro::BombCharacterSpecialEffect*>(
+        PassengerOn({0, 0})->SpecialEffect());
+    ASSERT_TRUE(bomb);
+    ASSERT_TRUE(bomb->IsArmed());
+    const int count = bomb->currentTimeLeft;
+    player.Tap("Shuffle");
+    EXPECT_EQ(bomb->currentTimeLeft, count - 1);
+    player.Wait(1.1s);
+    player.Tap("Shuffle");
+    EXPECT_EQ(bomb->currentTimeLeft, count - 2);
 }
 
 TEST(ShufflePowerUp, NeedsTwoPlainPassengers) {
@@ -303,6 +349,18 @@ TEST(PowerUpBar, AVideoGivesMoreOnlyWhenWatchedToTheEnd) {
     player.Wait(0.5s);
     EXPECT_FALSE(player.Sees("Watch"));
     EXPECT_EQ(PowerUps(PUType::Shuffle), 1);
+}
+
+TEST(PowerUpBar, AGrantDuringALevelShowsAtOnce) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    const int hints = PowerUps(PUType::Hint);
+    auto& reward = GameObject::Create("Pack").AddComponent<Corvane::Stavoro::PUReward>();
+    reward.powerUpsData.push_back({.powerUpType = PUType::Hint, .amount = 2});
+    reward.Init();
+    reward.ApplyReward();
+    player.Frame();
+    EXPECT_EQ(player.Reads("Hint"), std::to_string(hints + 2));
 }
 
 TEST(PowerUpBar, ATapOnABusyButtonDoesNothing) {
