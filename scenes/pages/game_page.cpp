@@ -21,7 +21,7 @@ UILevelQuitPopUp& QuitPopUp(const Component& page, std::string name, const std::
     const Image& card = Card(root, {.size = CARD});
     Title(card, Key(title));
     popup.closeSmallButton = CloseButton(card);
-    Picture(card, icon, {.size = {150, 150}, .anchor = Anchor::TOP, .at = {0, -250}});
+    Picture(card, icon, {.size = {150, 150}, .anchor = Anchor::TOP, .at = {0, -250}}).color = Palette::SKY;
     Label(card, Key(text), 52, {.size = {700, 170}, .at = {0, -40}}, LabelStyle::Ink);
     popup.confirmButton = IconTextButton(card, confirm, icon, Key(confirm), ButtonStyle::Danger,
                                          {.size = CARD_BUTTON, .anchor = Anchor::BOTTOM, .at = {0, 150}});

@@ -284,7 +284,7 @@ void GaugeMultiplier::SetMultiplierConfig() {
 }
 
 void GaugeMultiplier::SetBaseReward() {
-    currentReward = LevelController::CurrentReward();
+    currentReward = std::max(LevelController::CurrentReward(), 0);
     multiplierValue = 1;
 }
 
