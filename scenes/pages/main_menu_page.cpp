@@ -8,6 +8,8 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Main menu page");
     auto& page = root.Object().AddComponent<UIMainMenu>();
 
+    Picture(root, "branding/logo", {.size = {900, 420}, .at = {0, 470}});
+
     RectTransform& safe = Node(root, "Safe area");
     page.safeZoneTransform = safe;
 

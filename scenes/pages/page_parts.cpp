@@ -32,12 +32,13 @@ Text& LevelPill(const Component& parent, const Place& place) {
     constexpr float GAP = 8;
     constexpr float EDGE = 24;
     const Image& pill = Panel(parent, "ui/pill", place);
-    pill.Object().name = "Level number";
+    pill.Object().name = "Level pill";
     const Vector2 half{place.size.x / 2 - EDGE - GAP, place.size.y - 12};
     Text& word = Label(pill, Key("LEVEL"), 56, {.size = half, .at = {-half.x / 2 - GAP, 0}});
     word.alignment = TextAlignment::Right;
     Text& number = Label(pill, {}, 56, {.size = half, .at = {half.x / 2 + GAP, 0}});
     number.alignment = TextAlignment::Left;
+    number.Object().name = "Level number";
     return number;
 }
 

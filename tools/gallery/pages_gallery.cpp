@@ -1,17 +1,129 @@
-// The pages around a level: for now the test ads, which every video button of the game shows.
+// The pages around a level: the menu, the in-level page and its confirmations, both result pages and the
+// test ads. The results are reached by playing small boards through the screen.
 
+#include "framework/ui/pages/ui_controller.h"
+#include "gameplay/levels/level_files.h"
 #include "monetisation/ads/ads_manager.h"
+#include "screens/results/ui_level_complete.h"
+#include "screens/results/ui_level_failed.h"
 #include "tools/gallery/gallery.h"
+#include "tools/replay/board_player.h"
 
 namespace Testing {
+namespace {
+
+/// Three red passengers for one red bus.
+constexpr std::string_view ONE_BUS = R"({
+  "width": 3, "height": 1, "slotsCount": 5, "coinsReward": 40,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
+  ],
+  "busSpawnQueue": ["Block_Red"]
+})";
+
+/// Three slots that three colours fill while the bus wants blue.
+constexpr std::string_view NO_MATCH = R"({
+  "width": 4, "height": 3, "slotsCount": 3,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
+    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
+    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
+    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
+    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 2}}
+  ],
+  "busSpawnQueue": ["Block_Blue", "Block_Red", "Block_Green", "Block_Yellow"]
+})";
+
+/// A first launch starts the tutorial level; this leaves it for the menu.
+void LeaveForTheMenu(Player& player) {
+    player.Wait(1s);
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1.5s);
+}
+
+/// Taps the front row and runs until the result page is up.
+template <class Page>
+void PlayOut(Player& player, std::string_view level) {
+    LeaveForTheMenu(player);
+    StartLevel(player, Corvane::Stavoro::ParseLevel(level, "gallery level"), false);
+    player.Wait(0.5s);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) TapCell(player, cell);
+    (void)player.WaitUntil([] { return UIController::IsDisplayed<Page>(); }, 30s);
+}
+
+void Win(Player& player) {
+    PlayOut<Pellio::UILevelComplete>(player, ONE_BUS);
+}
+
+void Lose(Player& player) {
+    PlayOut<Pellio::UILevelFailed>(player, NO_MATCH);
+}
+
+} // namespace
 
 std::vector<GalleryState> PageGalleryStates() {
     return {
-        {"ad_rewarded_video",
+        {"menu", LeaveForTheMenu},
+        {"game", [](Player& player) { player.Wait(1.5s); }},
+        {"game_quit",
          [](Player& player) {
-             player.Wait(1.5s);
-             AdsManager::ShowRewardBasedVideo(nullptr, true);
-             player.Frame();
+             player.Wait(1s);
+             player.Tap("Menu");
+             player.Wait(0.3s);
+         }},
+        {"game_restart",
+         [](Player& player) {
+             player.Wait(1s);
+             player.Tap("Replay");
+             player.Wait(0.3s);
+         }},
+        {"level_complete_counting",
+         [](Player& player) {
+             Win(player);
+             player.Wait(0.2s);
+         }},
+        {"level_complete_gauge",
+         [](Player& player) {
+             Win(player);
+             player.Wait(3s);
+         }},
+        {"level_complete_stopped",
+         [](Player& player) {
+             Win(player);
+             player.Wait(3s);
+             player.Tap("Get more");
+             player.Wait(0.5s);
+         }},
+        {"level_complete_video",
+         [](Player& player) {
+             Win(player);
+             player.Wait(3s);
+             player.Tap("Get more");
+             player.Wait(1.2s);
+         }},
+        {"level_complete_multiplied",
+         [](Player& player) {
+             Win(player);
+             player.Wait(3s);
+             player.Tap("Get more");
+             player.Wait(1.2s);
+             player.Tap("Get Reward Button");
+             player.Wait(0.4s);
+         }},
+        {"level_failed",
+         [](Player& player) {
+             Lose(player);
+             player.Wait(2s);
          }},
         {"ad_interstitial",
          [](Player& player) {
