@@ -17,7 +17,7 @@ constexpr Vector2 BADGE{120, 120};
 /// The half-dial, its needle and the button that stops it.
 GaugeMultiplier& Gauge(const Component& parent, UILevelComplete& page) {
     RectTransform& root =
-        Node(parent, "Gauge", {.size = {900, 640}, .anchor = Anchor::TOP, .at = {0, -1240}});
+        Node(parent, "Gauge", {.size = {900, 620}, .anchor = Anchor::TOP, .at = {0, -1100}});
     auto& gauge = root.Object().AddComponent<GaugeMultiplier>();
     auto& visual = root.Object().AddComponent<GaugeMultiplierVisual>();
     gauge.visualManager = visual;
@@ -75,17 +75,17 @@ void LevelCompletePage(const Component& mainCanvas) {
     page.levelText = LevelPill(safe, {.size = {320, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
 
     RectTransform& header =
-        Node(safe, "Header", {.size = {1000, 620}, .anchor = Anchor::TOP, .at = {0, -470}});
-    Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 40}});
+        Node(safe, "Header", {.size = {1000, 620}, .anchor = Anchor::TOP, .at = {0, -400}});
+    Image& rays = Picture(header, "ui/rays", {.size = {720, 720}, .at = {0, 60}});
     rays.color = Palette::GOLD.WithAlpha(0.55f);
     page.glowEffect = rays.Object().AddComponent<ShineEffect>();
-    Picture(header, "results/win", {.size = {640, 440}, .at = {0, 60}});
-    RectTransform& label = Node(header, "Level complete", {.size = {900, 130}, .at = {0, -230}});
+    Picture(header, "results/win", {.size = {520, 356}, .at = {0, 70}});
+    RectTransform& label = Node(header, "Level complete", {.size = {900, 130}, .at = {0, -175}});
     page.levelCompleteLabel = UIScaleAnimation(Ref<Component>(label));
     Label(label, Key("Level_complete"), 96, Fill());
 
     RectTransform& reward =
-        Node(safe, "Reward", {.size = {520, 140}, .anchor = Anchor::TOP, .at = {0, -840}});
+        Node(safe, "Reward", {.size = {520, 140}, .anchor = Anchor::TOP, .at = {0, -710}});
     page.rewardLabel = UIScaleAnimation(Ref<Component>(reward));
     Picture(reward, "icons/coin", {.size = {130, 130}, .anchor = Anchor::LEFT, .at = {80, 0}});
     page.rewardAmountText = Label(reward, {"+0"}, 110, Fill({160, 0, 20, 0}));
