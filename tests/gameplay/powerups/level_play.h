@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Testing {
 
 using Corvane::Stavoro::EnvironmentBehavior;
@@ -56,6 +58,39 @@ inline int InTheDock() {
 inline bool IsOnTheBoard(const BaseCharacterBehavior& passenger) {
     const auto& elements = LevelController::LevelElements();
     return std::ranges::find(elements, &passenger) != elements.end() && !passenger.IsSubmitted();
+}
+
+/// Where each passenger is: on its cell (walking back to it included), walking off it, seated in the dock
+/// or on a bus. One in none of them while its object is active has been lost, one in two doubled.
+inline void ExpectEachPassengerInOnePlace() {
+    std::map<const BaseCharacterBehavior*, int> places;
+    for (const LevelElementBehavior* element : LevelController::LevelElements())
+        if (const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(element)) ++places[passenger];
+    for (const auto& slot : DockBehavior::Slots())
+        if (slot && slot->GetSlotCase()) ++places[&slot->GetSlotCase()->Behavior()];
+    for (const BusBehavior* bus : FindComponents<BusBehavior>())
+        for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
+            if (passenger) ++places[passenger.Get()];
+    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>()) {
+        EXPECT_EQ(places[passenger], 1)
+            << passenger->GetElementPosition().ToString() << " at " << Time::GameTime() << " s";
+        places.erase(passenger);
+    }
+    for (const auto& [passenger, count] : places)
+        ADD_FAILURE() << "a passenger that is gone is held " << count;
+}
+
+/// As `Settle`, checking the passengers at every frame.
+inline void SettleChecking(Player& player) {
+    constexpr double QUIET_SECONDS = 2.6;
+    const double start = Time::GameTime();
+    double quietSince = start;
+    while (Time::GameTime() - start < 60) {
+        player.Frame();
+        ExpectEachPassengerInOnePlace();
+        if (IsBoardMoving()) quietSince = Time::GameTime();
+        if (Time::GameTime() - quietSince > QUIET_SECONDS) return;
+    }
 }
 
 } // namespace Testing

@@ -83,7 +83,7 @@ TEST(HintPowerUp, KeepsTheReservedSeatsForThePassengersInHats) {
     EXPECT_EQ(OnTheBoard(Type::Block_Red), 3);
     EXPECT_EQ(PowerUps(PUType::Hint), hints - 1);
 
-    Settle(player);
+    SettleChecking(player);
     for (const ElementPosition cell : {ElementPosition{0, 1}, {1, 1}, {2, 1}}) TapCell(player, cell);
     Settle(player);
     EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won) << "the hats found their seats";
@@ -119,6 +119,7 @@ TEST(HintPowerUp, ThatFindsNobodyIsNotConsumedAndNeverDoublesAPassenger) {
     int mostSeated = 0;
     while (LevelOutcome(OPEN_LEVEL_INDEX) == Outcome::Open && Time::GameTime() < 60) {
         player.Frame();
+        ExpectEachPassengerInOnePlace();
         for (const BusBehavior* bus : FindComponents<BusBehavior>())
             mostSeated = std::max(mostSeated, bus->PassengersCount());
         if (!IsBoardMoving() && InTheDock() == 0 && OnTheBoard(Type::Block_Red) == 0) break;
@@ -197,7 +198,7 @@ TEST(UndoPowerUp, SendsTheLastArrivalBackToItsCellAndItStaysInPlay) {
     player.Tap("Undo");
     EXPECT_EQ(PowerUps(PUType::Undo), undos - 1) << "busy";
 
-    Settle(player);
+    SettleChecking(player);
     EXPECT_EQ(PassengerOn({0, 0}), red.Get());
     EXPECT_TRUE(TapCell(player, {0, 0}));
 }

@@ -1,9 +1,11 @@
 #include "gameplay/revive/revive_effect.h"
+#include "gameplay/spawners/spawner_element_behavior.h"
 #include "tests/gameplay/powerups/level_play.h"
 
 namespace Testing {
 namespace {
 
+using Corvane::Stavoro::SpawnerElementBehavior;
 using Type = LevelElement::Type;
 
 // Red comes first and the reds stand at the back, so a dock of five fills with blues and greens.
@@ -50,7 +52,7 @@ TEST(Revive, SendsTheLastThreeOfTheDockBackToTheirCellsWhereTheyStayInPlay) {
             << "on the board while it walks, so the level is not won without it";
         EXPECT_TRUE(before[i]->IsMovementActive());
     }
-    Settle(player);
+    SettleChecking(player);
     for (size_t i = 2; i < before.size(); ++i) {
         const ElementPosition cell = before[i]->GetElementPosition();
         EXPECT_EQ(LevelController::GetLevelElement(cell), before[i].Get());
@@ -70,6 +72,42 @@ TEST(Revive, AWalkBackEndsWithItsLevel) {
     EXPECT_EQ(InTheDock(), 0);
     for (const LevelElementBehavior* element : LevelController::LevelElements())
         EXPECT_EQ(LevelController::GetLevelElement(element->GetElementPosition()), element);
+}
+
+TEST(Revive, ACellThatASpawnerRefilledIsHandedBackToIt) {
+    Player player;
+    StartOpenLevel(player, R"({"width": 4, "height": 2, "slotsCount": 3,
+      "elementsData": [
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 3, "y": 0}},
+        {"elementType": "Spawner", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 3, "y": 1}}],
+      "spawnerData": [{"elementPosition": {"x": 0, "y": 1}, "direction": "Forward", "spawnQueue": ["Block_Blue", "Block_Blue"]}],
+      "busSpawnQueue": ["Block_Red", "Block_Green", "Block_Blue"]})");
+    WaitForTheBus(player);
+    const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({0, 1}));
+    ASSERT_TRUE(spawner);
+    const Ref<BaseCharacterBehavior> first =
+        dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement({0, 0}));
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) {
+        ASSERT_TRUE(TapCell(player, cell));
+        Settle(player);
+    }
+    ASSERT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Lost);
+    ASSERT_EQ(spawner->SpawnQueue().size(), 1u);
+    const Ref<LevelElementBehavior> released = LevelController::GetLevelElement({0, 0});
+    ASSERT_TRUE(released && released.Get() != first.Get());
+
+    GameController::Revive();
+    EXPECT_EQ(spawner->SpawnQueue().size(), 2u) << "the released passenger is queued again";
+    EXPECT_EQ(std::ranges::count(LevelController::LevelElements(), released.Get()), 0) << "and off the board";
+    EXPECT_EQ(LevelController::GetLevelElement({0, 0}), first.Get());
+    SettleChecking(player);
+    EXPECT_EQ(LevelController::GetLevelElement({0, 0}), first.Get());
 }
 
 TEST(Revive, AClosedInCellIsLeftAcrossWhateverStandsInTheWay) {
