@@ -144,7 +144,9 @@ bool PUHintBehavior::Activate() {
         auto* spawner = dynamic_cast<SpawnerElementBehavior*>(element);
         while (spawner && plainTaken < plainSeats && spawner->TryToRemoveElement(type)) {
             LevelElementBehavior* made = LevelController::SpawnLevelObject(type, Vector3{});
-            if (!AsCharacter(made)) continue;
+            // Every colour of a queue has a template (the level's checks see to it); without one there is
+            // nothing more to bring.
+            if (!AsCharacter(made)) break;
             made->GetTransform().SetLocalScale(0);
             // It has no cell of its own: an undo cannot send it anywhere, and the board loses no cell.
             made->SetPosition(OFF_BOARD);
@@ -168,9 +170,11 @@ bool PUHintBehavior::Activate() {
         if (i < fromTheBoard) LevelController::RemoveUnplayableElement(target, true);
         if (bus) {
             bus->CollectInstant(*target);
-            if (isReserved && bus->flag) {
+            // Counted as the dock counts them, so that the seat rule holds for whoever comes next.
+            if (isReserved) {
                 ++bus->ReservePassengerCount;
-                if (bus->ReservePassengerCount == bus->TotalReservedSeats()) bus->flag->ChangeFlagToGreen();
+                if (bus->ReservePassengerCount == bus->TotalReservedSeats() && bus->flag)
+                    bus->flag->ChangeFlagToGreen();
             }
         } else {
             LevelController::OnElementSubmittedToSlot(target, true);
