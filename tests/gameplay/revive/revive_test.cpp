@@ -110,6 +110,41 @@ TEST(Revive, ACellThatASpawnerRefilledIsHandedBackToIt) {
     EXPECT_EQ(LevelController::GetLevelElement({0, 0}), first.Get());
 }
 
+TEST(WalkBack, APassengerThatFindsTheDockFullGoesBackToItsCell) {
+    Player player;
+    StartOpenLevel(player, R"({"width": 3, "height": 4, "slotsCount": 3,
+      "elementsData": [
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 2}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
+        {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 3}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 3}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 3}}],
+      "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green", "Block_Yellow"]})");
+    WaitForTheBus(player);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}}) {
+        ASSERT_TRUE(TapCell(player, cell));
+        Settle(player);
+    }
+    // The yellow takes the last slot while the blue behind it is still on its way.
+    const Ref<BaseCharacterBehavior> late =
+        dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement({0, 1}));
+    ASSERT_TRUE(TapCell(player, {2, 0}));
+    ASSERT_TRUE(TapCell(player, {0, 1}));
+    ASSERT_TRUE(player.WaitUntil([&] { return IsOnTheBoard(*late); }, 5s)) << "it never came back";
+    EXPECT_TRUE(late->IsMovementActive()) << "placed at once, it walks back";
+    EXPECT_EQ(InTheDock(), 3);
+    SettleChecking(player);
+    EXPECT_EQ(LevelController::GetLevelElement({0, 1}), late.Get());
+    EXPECT_FALSE(late->IsMovementActive());
+}
+
 TEST(Revive, AClosedInCellIsLeftAcrossWhateverStandsInTheWay) {
     Player player;
     // The back corner is shut in by a wall and passengers: the way out crosses them.
