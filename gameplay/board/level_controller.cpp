@@ -416,6 +416,8 @@ void LevelController::UnloadStage() {
         element->Object().SetActive(false);
     }
     state.highlightedElements.clear();
+    // The pointer belongs to the level that showed it.
+    state.levelTutorial.Unload();
     if (DockBehavior* dock = Dock()) dock->DisposeQuickly();
     if (EnvironmentBehavior::Instance()) EnvironmentBehavior::UnloadSpawnedBusses();
     PUController::ResetBehaviors();

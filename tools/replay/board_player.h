@@ -58,9 +58,32 @@ inline bool TapCell(Player& player, ElementPosition cell) {
     return after && after->IsSubmitted();
 }
 
+/// The buses on the lane, and every passenger object that is out of its pool: standing on the board or
+/// walking (roots), or seated on a bus (under it). Only roots are looked at, so it is cheap enough for
+/// every frame.
+struct WorldContents {
+    std::vector<BaseCharacterBehavior*> passengers;
+    std::vector<BusBehavior*> buses;
+};
+
+inline WorldContents LookAtTheWorld() {
+    WorldContents contents;
+    for (const GameObject* root : GameObject::Roots()) {
+        if (!root->ActiveSelf()) continue;
+        if (auto* passenger = root->GetComponent<BaseCharacterBehavior>()) {
+            contents.passengers.push_back(passenger);
+        } else if (auto* bus = root->GetComponent<BusBehavior>()) {
+            contents.buses.push_back(bus);
+            for (BaseCharacterBehavior* seated : root->GetComponentsInChildren<BaseCharacterBehavior>())
+                contents.passengers.push_back(seated);
+        }
+    }
+    return contents;
+}
+
 /// Everything that moves on its own: walkers, the dock's moves and the buses.
-inline bool IsBoardMoving() {
-    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>())
+inline bool IsBoardMoving(const WorldContents& contents) {
+    for (const BaseCharacterBehavior* passenger : contents.passengers)
         if (passenger->IsMovementActive()) return true;
     for (const Ref<Corvane::Stavoro::SlotBehavior>& slot : DockBehavior::Slots())
         if (const auto* seat = slot.Get(); seat && seat->GetSlotCase() && seat->GetSlotCase()->IsMoving)
@@ -68,28 +91,34 @@ inline bool IsBoardMoving() {
     return false;
 }
 
+inline bool IsBoardMoving() {
+    return IsBoardMoving(LookAtTheWorld());
+}
+
 /// Where every bus and passenger stands, to tell when the board has stopped changing.
-inline std::vector<Vector3> BoardPicture() {
+inline std::vector<Vector3> BoardPicture(const WorldContents& contents) {
     std::vector<Vector3> picture;
-    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>())
+    for (const BaseCharacterBehavior* passenger : contents.passengers)
         picture.push_back(passenger->GetTransform().Position());
-    for (const BusBehavior* bus : FindComponents<BusBehavior>())
-        picture.push_back(bus->GetTransform().Position());
+    for (const BusBehavior* bus : contents.buses) picture.push_back(bus->GetTransform().Position());
     return picture;
 }
 
 /// Runs frames until nothing has moved for longer than any delayed loss takes, or the game has ended.
-inline void Settle(Player& player) {
+/// `eachFrame` looks at the game after every one.
+inline void Settle(Player& player, const std::function<void()>& eachFrame = {}) {
     // A cloaked board is lost two seconds after its last move, and a bomb a second after it goes off.
     constexpr double QUIET_SECONDS = 2.6;
     constexpr double LIMIT_SECONDS = 120;
     const double start = Time::GameTime();
     double quietSince = start;
-    std::vector<Vector3> last = BoardPicture();
+    std::vector<Vector3> last = BoardPicture(LookAtTheWorld());
     while (Time::GameTime() - start < LIMIT_SECONDS) {
         player.Frame();
-        std::vector<Vector3> now = BoardPicture();
-        if (IsBoardMoving() || now != last) quietSince = Time::GameTime();
+        if (eachFrame) eachFrame();
+        const WorldContents contents = LookAtTheWorld();
+        std::vector<Vector3> now = BoardPicture(contents);
+        if (IsBoardMoving(contents) || now != last) quietSince = Time::GameTime();
         last = std::move(now);
         if (!GameController::IsGameActive() && Time::GameTime() - quietSince > 0.5) return;
         if (Time::GameTime() - quietSince > QUIET_SECONDS) return;

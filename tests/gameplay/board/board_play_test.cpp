@@ -1,5 +1,6 @@
 #include "gameplay/elements/humanoid_character_behavior.h"
 #include "gameplay/spawners/spawner_element_behavior.h"
+#include "platform/core/files.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
 #include "tools/replay/board_player.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 namespace Testing {
 namespace {
@@ -60,10 +62,11 @@ void ExpectEachPassengerInOnePlace(int frame) {
     for (const Ref<SlotBehavior>& slot : DockBehavior::Slots())
         if (const SlotBehavior* seat = slot; seat && seat->GetSlotCase())
             ++places[&seat->GetSlotCase()->Behavior()];
-    for (const BusBehavior* bus : FindComponents<BusBehavior>())
+    const WorldContents world = LookAtTheWorld();
+    for (const BusBehavior* bus : world.buses)
         for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
             if (passenger) ++places[passenger.Get()];
-    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>()) {
+    for (const BaseCharacterBehavior* passenger : world.passengers) {
         const int count = places[passenger];
         EXPECT_EQ(count, 1) << "frame " << frame << ": " << passenger->Object().name << " at "
                             << passenger->GetElementPosition().ToString() << " is in " << count << " places";
@@ -80,6 +83,8 @@ bool PlayUntil(Player& player, const std::function<bool()>& condition, int frame
         if (condition()) return true;
         player.Frame();
         ExpectEachPassengerInOnePlace(frame);
+        // The quick look at the world must see every passenger that a search of the whole scene finds.
+        EXPECT_EQ(LookAtTheWorld().passengers.size(), FindComponents<BaseCharacterBehavior>().size());
     }
     return condition();
 }
@@ -139,6 +144,52 @@ TEST(BoardPlay, ADockFullOfColoursThatNoBusWantsLosesTheLevel) {
     EXPECT_EQ(LevelOutcome(level), Outcome::Lost);
     EXPECT_EQ(LevelController::DisplayLevelNumber(), level) << "a loss does not move the counter on";
     EXPECT_FALSE(TapCell(player, {3, 0})) << "input is off after a loss";
+}
+
+/// The shipped solution of a level, for one way of playing it, as cells.
+std::vector<ElementPosition> Solution(int number, const std::string& mode) {
+    const std::string text = Platform::Files::Read(fmt::format("tests/solutions/{:03}.json", number));
+    std::vector<ElementPosition> taps;
+    const size_t start = text.find('"' + mode + "\": \"");
+    EXPECT_NE(start, std::string::npos) << mode;
+    std::istringstream cells(text.substr(start + mode.size() + 5,
+                                         text.find('"', start + mode.size() + 5) - start - mode.size() - 5));
+    for (std::string cell; cells >> cell;) {
+        ElementPosition tap;
+        EXPECT_EQ(std::sscanf(cell.c_str(), "%d,%d", &tap.x, &tap.y), 2) << cell;
+        taps.push_back(tap);
+    }
+    return taps;
+}
+
+TEST(BoardPlay, ShippedSolutionsWinInEveryModeAndAtEveryFrameRate) {
+    // Level 100 has every effect, spawners and reserved seats; level 80 has every effect but the ropes of
+    // one.
+    const struct {
+        int level;
+        const char* mode;
+        int fps;
+    } cases[] = {{100, "bus", 60}, {100, "dock", 30}, {100, "busWithoutEffects", 120}, {80, "dock", 60}};
+    for (const auto& [number, mode, fps] : cases) {
+        SCOPED_TRACE(fmt::format("level {} in {} mode at {} fps", number, mode, fps));
+        Player player;
+        player.frameTime = Seconds(1.0 / fps);
+        LevelData level = LevelController::Instance()->database.levels.at(size_t(number - 1));
+        if (std::string_view(mode) == "busWithoutEffects")
+            for (ElementData& element : level.elementsData)
+                if (element.specialEffectType != SpecialEffectType::Reserved)
+                    element.specialEffectType = SpecialEffectType::None;
+        const int display = LevelController::DisplayLevelNumber();
+        StartLevel(player, std::move(level), std::string_view(mode) == "dock");
+        int frame = 0;
+        for (const ElementPosition tap : Solution(number, mode)) {
+            Settle(player, [&] { ExpectEachPassengerInOnePlace(frame++); });
+            ASSERT_EQ(LevelOutcome(display), Outcome::Open) << "before " << tap.ToString();
+            EXPECT_TRUE(TapCell(player, tap)) << tap.ToString();
+        }
+        Settle(player, [&] { ExpectEachPassengerInOnePlace(frame++); });
+        EXPECT_EQ(LevelOutcome(display), Outcome::Won);
+    }
 }
 
 } // namespace
