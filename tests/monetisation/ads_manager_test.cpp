@@ -1,3 +1,4 @@
+#include "framework/startup/initializer.h"
 #include "monetisation/ads/ads_manager.h"
 #include "tests/player/player.h"
 
@@ -114,6 +115,26 @@ TEST(Interstitial, ABoughtRemovalStopsThemForGoodButKeepsVideos) {
     AdsManager::ShowRewardBasedVideo(nullptr, true);
     player.Frame();
     EXPECT_TRUE(player.Sees("Rewarded Video"));
+}
+
+TEST(RewardedVideo, ALoadingPanelComesFirstWhenTheSettingsAskForOne) {
+    Player player;
+    MonetizationSettings settings = *Monetization::Settings();
+    settings.adsSettings.loadingAdDuration = 1.5f;
+    AdsManager::UnloadStatic();
+    AdsManager::Init(settings, *Initializer::InitializerObject());
+    player.Wait(1.5s);
+
+    Answers answers;
+    AdsManager::ShowRewardBasedVideo(answers.Record(), true);
+    player.Wait(1s);
+    EXPECT_EQ(player.Reads("Loading panel"), "Ad is loading..");
+    EXPECT_FALSE(player.Sees("Rewarded Video"));
+    player.Wait(0.6s);
+    EXPECT_FALSE(player.Sees("Loading panel"));
+    player.Tap("Get Reward Button");
+    player.Frame();
+    EXPECT_EQ(answers.heard, std::vector<bool>{true});
 }
 
 } // namespace
