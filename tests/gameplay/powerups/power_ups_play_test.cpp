@@ -307,6 +307,24 @@ TEST(PowerUpBar, EachButtonOpensAtItsLevelWhereItIsPresentedOnce) {
     EXPECT_FALSE(player.Sees("Got it")) << "presented once";
 }
 
+TEST(PowerUpBar, PowerUpsThatOpenTogetherArePresentedOnePageEachAndUnlockedAtTheEnd) {
+    Player player;
+    StartOpenLevel(player, BLUE_THEN_RED);
+    const auto& undo = PUController::GetPowerUpBehavior(PUType::Undo)->Settings();
+    const auto& hint = PUController::GetPowerUpBehavior(PUType::Hint)->Settings();
+    Corvane::Stavoro::PUUIUnlockPanel::Instance()->Show({&undo, &hint});
+    player.Frame();
+    player.Tap("Got it");
+    player.Frame();
+    EXPECT_TRUE(player.Sees("Got it")) << "the second page";
+    EXPECT_FALSE(undo.IsUnlocked());
+    player.Tap("Got it");
+    player.Frame();
+    EXPECT_FALSE(player.Sees("Got it"));
+    EXPECT_TRUE(undo.IsUnlocked());
+    EXPECT_TRUE(hint.IsUnlocked());
+}
+
 TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoins) {
     Player player;
     StartOpenLevel(player, BLUE_THEN_RED);
