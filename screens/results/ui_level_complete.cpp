@@ -76,6 +76,8 @@ void UILevelComplete::PlayShowAnimation() {
     currentReward = std::max(LevelController::CurrentReward(), 0);
     if (glowEffect) glowEffect->StartShine();
 
+    // The reward is the player's from the win on: the flight only shows it arriving.
+    flyingCoins = currentReward;
     const int thisShowing = showing;
     ShowRewardLabel(static_cast<float>(currentReward), false, COUNT_UP_TIME, [this, thisShowing] {
         if (thisShowing != showing) return;
@@ -93,8 +95,13 @@ void UILevelComplete::PlayShowAnimation() {
     });
 }
 
+void UILevelComplete::CreditFlyingCoins() {
+    if (const int amount = std::exchange(flyingCoins, 0); amount > 0)
+        CurrenciesController::Add(CurrencyType::Coins, amount);
+}
+
 void UILevelComplete::OnBaseRewardArrived() {
-    CurrenciesController::Add(CurrencyType::Coins, currentReward);
+    CreditFlyingCoins();
     multiplierObject.Show(MULTIPLIER_FADE_TIME);
     if (gaugeMultiplier) gaugeMultiplier->ShowGaugeMultiplier();
     SetInteractable(multiplyRewardButton, true);
@@ -105,8 +112,10 @@ void UILevelComplete::OnBaseRewardArrived() {
 
 void UILevelComplete::PlayHideAnimation() {
     if (!IsPageDisplayed()) return;
-    // Whatever this showing still waits for (a gauge press, a video's answer, a coin flight) ends here.
+    // Whatever this showing still waits for (a gauge press, a video's answer, a coin flight) ends here,
+    // and coins still on their way are paid at once.
     ++showing;
+    CreditFlyingCoins();
     if (gaugeMultiplier) gaugeMultiplier->HideGaugeMultiplier();
     backgroundFade.Hide(BACKGROUND_FADE_OUT);
     coinsPanelScalable.Hide(POP_SCALE, POP_TIME);
@@ -158,14 +167,15 @@ void UILevelComplete::OnVideoAnswered(int rewardMultiply, bool watched) {
     if (gaugeMultiplier) gaugeMultiplier->HideGaugeMultiplier();
     SetInteractable(multiplyRewardButton, false);
     const int bonus = currentReward * rewardMultiply;
+    flyingCoins = bonus;
     const int thisShowing = showing;
-    ShowRewardLabel(static_cast<float>(bonus), false, COUNT_UP_TIME, [this, thisShowing, bonus] {
+    ShowRewardLabel(static_cast<float>(bonus), false, COUNT_UP_TIME, [this, thisShowing] {
         if (thisShowing != showing) return;
         FloatingCloud::SpawnCurrency(coinsHash, rewardAmountText->GetRectTransform(),
                                      coinsPanelUI->GetRectTransform(), FLYING_COINS, "",
-                                     [self = Ref<UILevelComplete>(*this), thisShowing, bonus] {
+                                     [self = Ref<UILevelComplete>(*this), thisShowing] {
                                          if (!self || thisShowing != self->showing) return;
-                                         CurrenciesController::Add(CurrencyType::Coins, bonus);
+                                         self->CreditFlyingCoins();
                                          self->SetExitsInteractable(true);
                                      });
     });

@@ -49,6 +49,7 @@ public:
 
 private:
     void OnBaseRewardArrived();
+    void CreditFlyingCoins();
     void OnVideoAnswered(int rewardMultiply, bool watched);
     void SetExitsInteractable(bool interactable);
 
@@ -58,6 +59,9 @@ private:
     /// Counts showings, so that an answer or a flight meant for an earlier one does nothing.
     int showing = 0;
     bool multiplierRequested = false;
+
+    /// Coins of a flight that has not landed yet; never paid twice, never lost.
+    int flyingCoins = 0;
     bool isLeaving = false;
     TweenHandle rewardTween;
 };
