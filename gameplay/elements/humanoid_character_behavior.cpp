@@ -4,6 +4,7 @@
 #include "framework/effects/particles_controller.h"
 #include "gameplay/board/level_controller.h"
 #include "gameplay/board/map_utils.h"
+#include "gameplay/elements/shader_helper.h"
 #include "gameplay/elements/tween_case_rotate_towards.h"
 #include "platform/core/random.h"
 
@@ -101,11 +102,7 @@ void HumanoidCharacterBehavior::MoveTo(std::vector<Vector3> points, bool isSlots
 }
 
 void HumanoidCharacterBehavior::SetOutlineWidth(float width) {
-    MeshRenderer* renderer = characterRenderer;
-    if (!renderer) return;
-    renderer->GetPropertyBlock(propertyBlock);
-    propertyBlock.SetFloat(Shader::OUTLINE_WIDTH, width);
-    renderer->SetPropertyBlock(propertyBlock);
+    ShaderHelper::SetOutlineWidth(characterRenderer.Get(), propertyBlock, width);
 }
 
 } // namespace Corvane::Stavoro

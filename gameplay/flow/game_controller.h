@@ -25,6 +25,11 @@ class LevelController;
 class PUController;
 } // namespace Stavoro
 
+/// The developer level panel of the in-level page stays hidden in the game.
+struct DevPanelEnabler {
+    static constexpr bool IsDevPanelDisplayed() { return false; }
+};
+
 class GameController final : public Component {
 public:
     GameData data;

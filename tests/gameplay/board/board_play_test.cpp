@@ -146,6 +146,23 @@ TEST(BoardPlay, ADockFullOfColoursThatNoBusWantsLosesTheLevel) {
     EXPECT_FALSE(TapCell(player, {3, 0})) << "input is off after a loss";
 }
 
+TEST(BoardPlay, ALevelLostBeforeItsLastBusLeavesIsNotWonWhenTheBusGoes) {
+    Player player;
+    const int level = LevelController::DisplayLevelNumber();
+    StartLevel(player, Level(TWO_ROWS), false);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}})
+        EXPECT_TRUE(TapCell(player, cell));
+    // Everybody has left the dock for a bus, and the last bus has yet to drive off.
+    ASSERT_TRUE(PlayUntil(player, [] {
+        return LevelController::LevelElements().empty() && DockBehavior::Instance()->IsEmpty();
+    }));
+    ASSERT_TRUE(GameController::IsGameActive());
+    GameController::LoseGame(); // as a bomb would
+    Settle(player, [] { EXPECT_FALSE(IsDisplayedLevelComplete()); });
+    EXPECT_EQ(LevelOutcome(level), Outcome::Lost);
+    EXPECT_EQ(LevelController::DisplayLevelNumber(), level) << "a lost game is never counted as won";
+}
+
 /// The shipped solution of a level, for one way of playing it, as cells.
 std::vector<ElementPosition> Solution(int number, const std::string& mode) {
     const std::string text = Platform::Files::Read(fmt::format("tests/solutions/{:03}.json", number));
