@@ -24,7 +24,7 @@ constexpr float OUTLINE_DISABLED = 1.5f;
 constexpr Color HIDDEN_COLOR = Color::Hex(0x4A4760);
 constexpr Color CLOAK_COLOR = Color(0.27f, 0.2f, 0.5f, 0.8f);
 constexpr Color ICE_COLOR = Color(0.75f, 0.91f, 1.0f, 0.55f);
-constexpr Color ROPE_COLOR = Color::Hex(0xC98B4B);
+constexpr Color ROPE_COLOR = Color::Hex(0xA8692E);
 constexpr Color SPAWNER_COLOR = Color::Hex(0xF3EBDD);
 constexpr Color WALL_COLOR = Color::Hex(0xCFC6B8);
 
@@ -157,8 +157,11 @@ Prefab BombTemplate() {
         effect.bombLocalPosition = {0, 1.42f, 0};
         effect.particleEffectOnOpen =
             Burst("Bomb sparks", "particles/sparkle", Puff(Palette::GOLD, 0.25f, 6));
-        effect.deathParticleEffectPrefab =
-            Burst("Bomb blast", "particles/puff", Puff(Color::Hex(0xFF8C1A), 0.9f, 14));
+        ParticleSettings blast = Puff(Color::Hex(0xFF8C1A), 1.3f, 18);
+        blast.colors = {Color::Hex(0xFF8C1A), Color::Hex(0xFFC421), Color::Hex(0x5A5480)};
+        blast.speed = {2.5f, 4.5f};
+        blast.radius = 0.3f;
+        effect.deathParticleEffectPrefab = Burst("Bomb blast", "particles/puff", blast);
         effect.smokeEffectPrefab = Burst("Bomb smoke", "particles/puff", Puff(Color::White(), 0.5f, 8));
         effect.smokeLocalPosition = effect.bombLocalPosition;
         effect.bombUpdateSound = AudioClip::Load("bomb_tick");
@@ -219,7 +222,7 @@ Prefab SpawnerPrefab() {
         GameObject& graphics = GameObject::Create("Graphics", &root.GetTransform());
         Model::Instantiate("spawner", &graphics.GetTransform(), Material::CreateOutlined(SPAWNER_COLOR, 3));
         spawner.graphicsTransform = graphics.GetTransform();
-        spawner.amountText = CounterText(CounterCanvas(root.GetTransform(), {0, 1.25f, 0}), 130);
+        spawner.amountText = CounterText(CounterCanvas(root.GetTransform(), {0, 1.2f, 0}), 100);
     });
 }
 

@@ -27,4 +27,7 @@ std::vector<GalleryState> PowerUpGalleryStates();
 /// The dock's and the buses' states.
 std::vector<GalleryState> DockGalleryStates();
 
+/// The special effects, the spawner and the wall on the board.
+std::vector<GalleryState> EffectGalleryStates();
+
 } // namespace Testing

@@ -1,0 +1,101 @@
+#include "tests/player/fixture_level.h"
+
+#include "gameplay/board/level_controller.h"
+#include "gameplay/flow/game_controller.h"
+#include "platform/scene/camera.h"
+
+#include <map>
+
+namespace Testing {
+namespace {
+
+using Type = LevelElement::Type;
+
+Type ColourOf(char letter) {
+    switch (letter) {
+    case 'R': return Type::Block_Red;
+    case 'G': return Type::Block_Green;
+    case 'B': return Type::Block_Blue;
+    case 'Y': return Type::Block_Yellow;
+    case 'P': return Type::Block_Pink;
+    case 'O': return Type::Block_Orange;
+    case '#': return Type::Wall;
+    case 'S': return Type::Spawner;
+    default: return Type::Empty;
+    }
+}
+
+void AddEffect(ElementData& element, char mark) {
+    switch (mark) {
+    case 'h': element.specialEffectType = SpecialEffectType::Hidden; break;
+    case 'r': element.specialEffectType = SpecialEffectType::Reserved; break;
+    case '1': element.specialEffectType = SpecialEffectType::RopeR1; break;
+    case '2': element.specialEffectType = SpecialEffectType::RopeR2; break;
+    case 'i': element.specialEffectType = SpecialEffectType::Ice; break;
+    case 'b': element.specialEffectType = SpecialEffectType::Bomb; break;
+    case 'c': element.specialEffectType = SpecialEffectType::Cloak; break;
+    case 'o':
+        element.specialEffectType = SpecialEffectType::Cloak;
+        element.cloakDown = true;
+        break;
+    case 'H':
+        element.specialEffectType = SpecialEffectType::HandShake;
+        element.handShakeUniqueNumber = 1;
+        break;
+    default: break;
+    }
+}
+
+/// Rows are split by spaces: "R Gi ." is red, iced green and an empty cell.
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    size_t start = 0;
+    while (start < row.size()) {
+        const size_t end = std::min(row.find(' ', start), row.size());
+        if (end > start) cells.push_back(row.substr(start, end - start));
+        start = end + 1;
+    }
+    return cells;
+}
+
+} // namespace
+
+LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> buses) {
+    LevelData level;
+    level.height = static_cast<int>(rows.size());
+    std::map<Type, int> counts;
+    std::vector<Type> order;
+    for (int y = 0; y < level.height; ++y) {
+        const auto cells = Cells(rows[static_cast<size_t>(y)]);
+        level.width = std::max(level.width, static_cast<int>(cells.size()));
+        for (int x = 0; x < static_cast<int>(cells.size()); ++x) {
+            const std::string& cell = cells[static_cast<size_t>(x)];
+            const Type type = ColourOf(cell[0]);
+            if (type == Type::Empty) continue;
+            ElementData element{.elementType = type, .elementPosition = {x, y}};
+            if (cell.size() > 1) AddEffect(element, cell[1]);
+            level.elementsData.push_back(element);
+            if (!LevelElement::IsCharacterElement(type)) continue;
+            if (counts[type]++ == 0) order.push_back(type);
+        }
+    }
+    if (buses.empty()) {
+        for (Type colour : order)
+            for (int seats = 0; seats < counts[colour]; seats += SEATS_PER_BUS) buses.push_back(colour);
+    }
+    level.busSpawnQueue = std::move(buses);
+    return level;
+}
+
+void PlayFixtureLevel(LevelData level, int displayIndex) {
+    LevelController::Instance()->database.levels = {std::move(level)};
+    GameController::LoadLevel(displayIndex);
+}
+
+void TapCellOf(Player& player, ElementPosition cell) {
+    // A little above the feet, where a passenger is widest on the screen.
+    const Vector3 point = LevelController::GetPosition(cell) + Vector3(0, 0.5f, 0);
+    player.TapAt(Vector2(Camera::Main()->WorldToScreenPoint(point)));
+}
+
+} // namespace Testing
