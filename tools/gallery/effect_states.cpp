@@ -10,10 +10,14 @@ using Type = LevelElement::Type;
 
 /// Every effect, a spawner in each of two directions and a wall.
 LevelData EveryEffect() {
-    LevelData level = Level({"R Rb G Gr B B", "RH RH RH Gi Bc Bo", "Y1 Y2 Yh Gh P P", "S O O # P S", "O O O # P Y"});
+    LevelData level =
+        Level({"R Rb G Gr B B", "RH RH RH Gi Bc Bo", "Y1 Y2 Yh Gh P P", "S O O # P S", "O O O # P Y"});
     level.spawnerData = {
-        {.elementPosition = {0, 3}, .direction = Direction::Back, .spawnQueue = {Type::Block_Red, Type::Block_Pink}},
-        {.elementPosition = {5, 3}, .direction = Direction::Forward,
+        {.elementPosition = {0, 3},
+         .direction = Direction::Back,
+         .spawnQueue = {Type::Block_Red, Type::Block_Pink}},
+        {.elementPosition = {5, 3},
+         .direction = Direction::Forward,
          .spawnQueue = {Type::Block_Yellow, Type::Block_Yellow, Type::Block_Pink}},
     };
     for (ElementData& element : level.elementsData)
@@ -43,8 +47,8 @@ void InPlay(Player& player) {
 /// The moment the bomb goes off.
 void Blast(Player& player) {
     AtLoad(player);
-    for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0},
-                                 ElementPosition{5, 0}}) {
+    for (ElementPosition cell :
+         {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0}, ElementPosition{5, 0}}) {
         TapCellOf(player, cell);
         player.Wait(1.2s);
     }

@@ -1,6 +1,5 @@
 #include "tests/gameplay/effects/effect_board.h"
 
-
 namespace Testing {
 
 EffectBoard::EffectBoard(LevelData level, PlayerSetup setup) : Player(std::move(setup)) {
