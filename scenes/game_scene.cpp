@@ -2,6 +2,7 @@
 #include "framework/effects/particles_controller.h"
 #include "framework/skins/skins_controller.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "gameplay/board/camera_mode_constants.h"
 #include "gameplay/board/level_controller.h"
 #include "gameplay/board/tile_manager.h"
 #include "gameplay/flow/curvature_manager.h"
@@ -97,7 +98,11 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
 } // namespace
 
 void BuildGameScene() {
-    GameObject::Create("Main camera").AddComponent<Camera>();
+    // Where a level's framing puts it, so that the menu's flat view finds only sky from the first launch on,
+    // as it does after a level.
+    auto& camera = GameObject::Create("Main camera").AddComponent<Camera>();
+    const CameraModeValues framing = CameraModeConstants::GetCameraModeValues(0, 0);
+    camera.GetTransform().SetPosition({0, framing.Y, framing.Z});
     // Objects wake in the order they are made, and the game controller needs these two awake.
     MusicSource& music = Music();
     const MainCanvasParts canvas = MainCanvas();
