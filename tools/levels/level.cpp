@@ -13,6 +13,21 @@ namespace {
 constexpr int MAX_WIDTH = 11;
 constexpr int MAX_HEIGHT = 12;
 
+/// The game frames a board narrower and shorter than these more closely than larger ones...
+constexpr int STANDARD_FRAMING_WIDTH = 9;
+constexpr int STANDARD_FRAMING_HEIGHT = 10;
+/// ...and on a 9:16 window, the desktop's, the power-ups cover its rows from this many on. A passenger
+/// under them cannot be tapped.
+constexpr int STANDARD_FRAMING_ROWS_SHOWN = 8;
+
+bool FitsTheScreen(const Level& level) {
+    if (level.width <= 0 || level.width > MAX_WIDTH || level.height <= 0 || level.height > MAX_HEIGHT)
+        return false;
+    const bool standardFraming =
+        level.width < STANDARD_FRAMING_WIDTH && level.height < STANDARD_FRAMING_HEIGHT;
+    return !standardFraming || level.height <= STANDARD_FRAMING_ROWS_SHOWN;
+}
+
 void Require(bool holds, const std::string& reason) {
     if (!holds) throw std::runtime_error(reason);
 }
@@ -110,8 +125,7 @@ Level Level::Without(Effect effect) const {
 }
 
 void Validate(const Level& level) {
-    Require(level.width > 0 && level.width <= MAX_WIDTH && level.height > 0 && level.height <= MAX_HEIGHT,
-            "the board does not fit the screen");
+    Require(FitsTheScreen(level), "the board does not fit the screen");
     Require(level.slots > 0 && level.slots <= MAX_SLOTS, "the dock has no such number of slots");
     Require(!level.buses.empty(), "there is no bus");
     ValidateCells(level);

@@ -136,5 +136,28 @@ TEST(Validation, RefusesWhatTheGameRefuses) {
     }
 }
 
+TEST(Validation, KeepsEveryPassengerClearOfThePowerUps) {
+    // A 9:16 window shows eight rows of a closely framed board above the power-ups; wider or taller
+    // boards are framed from further away and show all of theirs.
+    const struct {
+        int width;
+        int height;
+        bool fits;
+    } cases[] = {{8, 8, true},  {3, 9, false},  {8, 9, false},  {9, 9, true},
+                 {8, 10, true}, {11, 12, true}, {12, 5, false}, {5, 13, false}};
+    for (const auto& [width, height, fits] : cases) {
+        Level level = RedLevel({"ooo"});
+        level.width = width;
+        level.height = height;
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        if (fits) {
+            EXPECT_NO_THROW(Validate(level));
+        } else {
+            EXPECT_THAT([&] { Validate(level); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("does not fit")));
+        }
+    }
+}
+
 } // namespace
 } // namespace LevelAuthoring
