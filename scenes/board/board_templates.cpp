@@ -139,9 +139,25 @@ Prefab PassengerPrefab(LevelElement::Type type) {
         auto& animator = body.Object().AddComponent<Animator>();
         animator.controller = PassengerAnimator();
 
+        // Little puffs of dust at the feet while it hurries off the board.
+        auto& trail = GameObject::Create("Trail", &root.GetTransform()).AddComponent<ParticleSystem>();
+        trail.GetTransform().SetLocalPosition({0, 0.05f, 0});
+        trail.settings = {.loop = true,
+                          .ratePerDistance = 5,
+                          .maxParticles = 40,
+                          .coneAngle = 70,
+                          .lifetime = {0.3f, 0.45f},
+                          .speed = {0.2f, 0.5f},
+                          .size = {0.12f, 0.22f},
+                          .colors = {Color::White(), Color::Hex(0xE6E1F0)},
+                          .drag = 3};
+        trail.settings.alphaOverLife = AnimationCurve::Linear({{0, 0.8f}, {1, 0}});
+        trail.settings.sizeOverLife = AnimationCurve::Linear({{0, 0.6f}, {1, 1.2f}});
+
         auto& passenger = root.AddComponent<HumanoidCharacterBehavior>();
         passenger.characterRenderer = body;
         passenger.graphicsAnimator = animator;
+        passenger.trailParticleSystem = trail;
     });
 }
 
