@@ -22,7 +22,7 @@ constexpr float OUTLINE_DISABLED = 1.5f;
 
 /// A covered passenger: darker than every colour, and not one of them.
 constexpr Color HIDDEN_COLOR = Color::Hex(0x4A4760);
-constexpr Color CLOAK_COLOR = Color(0.27f, 0.2f, 0.5f, 0.8f);
+constexpr Color CLOAK_COLOR = Color(0.27f, 0.2f, 0.5f, 0.72f);
 constexpr Color ICE_COLOR = Color(0.75f, 0.91f, 1.0f, 0.55f);
 constexpr Color ROPE_COLOR = Color::Hex(0xA8692E);
 constexpr Color SPAWNER_COLOR = Color::Hex(0xF3EBDD);

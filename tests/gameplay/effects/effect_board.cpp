@@ -2,9 +2,9 @@
 
 namespace Testing {
 
-EffectBoard::EffectBoard(LevelData level, PlayerSetup setup) : Player(std::move(setup)) {
+EffectBoard::EffectBoard(LevelData level, PlayerSetup setup, Seconds settle) : Player(std::move(setup)) {
     PlayFixtureLevel(std::move(level));
-    Wait(0.5s);
+    Wait(settle);
 }
 
 void EffectBoard::TapCell(int x, int y) {

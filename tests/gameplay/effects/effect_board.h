@@ -11,7 +11,8 @@ using namespace Corvane::Stavoro;
 
 class EffectBoard : public Player {
 public:
-    explicit EffectBoard(LevelData level, PlayerSetup setup = {});
+    /// Starts the level and lets it run for `settle`.
+    explicit EffectBoard(LevelData level, PlayerSetup setup = {}, Seconds settle = 0.5s);
 
     /// Taps where the passenger on the cell stands, and lets the frame run.
     void TapCell(int x, int y);

@@ -1,6 +1,7 @@
 #include "gameplay/dock/dock_behavior.h"
 #include "gameplay/effects/hand_shake_character_special_effect.h"
 #include "gameplay/elements/humanoid_character_behavior.h"
+#include "gameplay/flow/game_controller.h"
 #include "tests/gameplay/effects/effect_board.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,14 @@ TEST(HandShake, AMemberLeftWithoutPartnersLetsGo) {
     EXPECT_EQ(board.EffectAt<HandShakeCharacterSpecialEffect>(0, 0), nullptr);
     EXPECT_EQ(board.log.Count("No other guy detected for handshake"), 1);
     EXPECT_EQ(PoseAt(board, 0, 0), HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION);
+}
+
+TEST(HandShake, APartnerSearchStillPendingWhenTheLevelIsLeftDoesNotReachTheNextOne) {
+    EffectBoard board{Level({"RH G G", "G R R"}), {}, 0s};
+    board.Frame();
+    GameController::ReplayLevel();
+    board.Settle();
+    EXPECT_EQ(board.log.Count("No other guy detected for handshake"), 1);
 }
 
 TEST(HandShake, WithRoomForTwoAGroupOfThreeLeavesOneBehindAsAnOrdinaryPassenger) {
