@@ -151,10 +151,10 @@ Prefab BombTemplate() {
             const auto material = Material::CreateOutlined(Palette::INK, 3);
             Model::Instantiate("bomb", &bomb.GetTransform(), material);
             Model::Instantiate("bomb_fuse", &bomb.GetTransform(), material);
-            PulsingCounter(bomb.GetTransform(), {0, 0.28f, -0.12f}, 0.5f, 150);
+            PulsingCounter(bomb.GetTransform(), {0, 0.32f, -0.14f}, 0.5f, 170);
             Model::Instantiate("bomb_spark", &bomb.GetTransform(), material);
         });
-        effect.bombLocalPosition = {0, 1.42f, 0};
+        effect.bombLocalPosition = {0, 1.45f, 0};
         effect.particleEffectOnOpen =
             Burst("Bomb sparks", "particles/sparkle", Puff(Palette::GOLD, 0.25f, 6));
         ParticleSettings blast = Puff(Color::Hex(0xFF8C1A), 1.3f, 18);
