@@ -33,6 +33,13 @@ void AtLoad(Player& player) {
     player.Wait(1.5s);
 }
 
+/// Just after the first move: the ice shows its first crack and the bomb's counter pulses.
+void FirstMove(Player& player) {
+    AtLoad(player);
+    TapCellOf(player, {0, 0});
+    player.Wait(0.15s);
+}
+
 /// Three moves in: the bomb counts, the ice has cracked, the R2 rope is shorter, one hidden passenger is
 /// uncovering, the cloaks have flipped, and the spawner has released into the freed cell.
 void InPlay(Player& player) {
@@ -61,6 +68,7 @@ void Blast(Player& player) {
 std::vector<GalleryState> EffectGalleryStates() {
     return {
         {"effects_at_load", AtLoad},
+        {"effects_first_move", FirstMove},
         {"effects_in_play", InPlay},
         {"effects_bomb_blast", Blast},
     };
