@@ -12,6 +12,7 @@ namespace {
 
 using Corvane::SkinsController;
 using Corvane::Stavoro::BusSkinsDatabase;
+using Corvane::Stavoro::BusState;
 using Corvane::Stavoro::EnvironmentBehavior;
 using Corvane::Stavoro::LevelElement;
 using Corvane::Stavoro::ParseLevel;
@@ -282,6 +283,41 @@ TEST(Buses, LeaveFullAndTheNextMovesUpUntilTheLevelIsWon) {
     Settle(player);
     EXPECT_EQ(LevelOutcome(level), Outcome::Won);
     EXPECT_TRUE(DockBehavior::Instance()->IsEmpty());
+}
+
+TEST(Buses, LeaveOnlyOnceTheThirdHasSatDownAndReportAsTheyDriveOff) {
+    constexpr std::string_view ONE_BUS = R"({"width": 3, "height": 1, "slotsCount": 5,
+      "elementsData": [
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}],
+      "busSpawnQueue": ["Block_Red"]})";
+    Player player;
+    const int level = LevelController::DisplayLevelNumber();
+    StartLevel(player, Level(ONE_BUS), false);
+    BusBehavior* bus = nullptr;
+    ASSERT_TRUE(PlayUntil(player, [&] {
+        bus = EnvironmentBehavior::CollectingBus();
+        return bus && bus->IsAvailableToEnter();
+    }));
+    for (int column = 0; column < 3; ++column) ASSERT_TRUE(TapCell(player, {column, 0}));
+
+    // The third is on its way to the door: no seat is free, yet the bus waits for it.
+    ASSERT_TRUE(PlayUntil(player, [&] { return bus->PassengersCount() == 3; }));
+    EXPECT_FALSE(bus->HasAvailableSit());
+    EXPECT_TRUE(bus->IsAvailableToEnter());
+    EXPECT_EQ(bus->State(), BusState::Collecting);
+
+    // The win comes as the exit drive starts, with the bus still at the stop.
+    ASSERT_TRUE(PlayUntil(player, [] { return !GameController::IsGameActive(); }));
+    EXPECT_EQ(bus->State(), BusState::Exiting);
+    EXPECT_LT(glm::distance(bus->GetTransform().Position(), EnvironmentBehavior::BusCollectPos()), 0.5f);
+    EXPECT_EQ(LevelOutcome(level), Outcome::Won);
+
+    std::vector<Ref<BaseCharacterBehavior>> riders(bus->Passengers().begin(), bus->Passengers().end());
+    player.Wait(1.2s);
+    EXPECT_FALSE(bus->Object().ActiveSelf());
+    for (const auto& rider : riders) EXPECT_FALSE(rider && rider->Object().ActiveSelf());
 }
 
 TEST(Buses, ABusSkinChosenWithNoLevelOnTheBoardSpawnsNoBus) {
