@@ -8,7 +8,7 @@
 // Invariants:
 // - An element carries at most one effect, and an effect belongs to one element for its whole life: once
 //   removed (`DisableEffect`) it never comes back; its object goes with it, at once or after a short fade.
-// - Every effect's pending work (a loss, a release, a partner search) ends with the level that started
+// - Every effect's pending work (a loss, a removal, a partner search) ends with the level that started
 //   it: it runs on the passenger's object, which goes back to its pool when the level is unloaded.
 
 #include "gameplay/levels/level_data.h"
