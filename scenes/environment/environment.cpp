@@ -74,6 +74,28 @@ std::shared_ptr<const AnimatorController> BusAnimator() {
     return controller;
 }
 
+/// The flag flutters back once when asked.
+std::shared_ptr<const AnimatorController> FlagAnimator() {
+    static const auto controller = [] {
+        auto flutter = [](std::string part) {
+            return AnimationTrack{.part = std::move(part),
+                                  .property = AnimationTrack::Property::Rotation,
+                                  .keys = {{0, {}}, {0.25f, {0, -25, 0}}, {0.6f, {0, 12, 0}}, {1, {}}}};
+        };
+        AnimatorLayer layer{.name = "Base"};
+        layer.states = {{.name = "Idle"},
+                        {.name = "FlagShakeBack",
+                         .duration = 0.5f,
+                         .loop = false,
+                         .tracks = {flutter("Normal"), flutter("Green")}}};
+        layer.transitions = {{.from = "FlagShakeBack", .to = "Idle", .atEnd = true}};
+        auto built = std::make_shared<AnimatorController>();
+        built->layers.push_back(std::move(layer));
+        return built;
+    }();
+    return controller;
+}
+
 Transform& Point(Transform& parent, std::string name, Vector3 position) {
     Transform& point = GameObject::Create(std::move(name), &parent).GetTransform();
     point.SetLocalPosition(position);
@@ -103,6 +125,9 @@ void BuildFlag(BusBehavior& bus, Transform& mount) {
     flag.normalFlag = model.GetTransform().FindDescendant("Normal")->Object();
     flag.greenFlag = model.GetTransform().FindDescendant("Green")->Object();
     flag.finalScaleOfGreenTick = GREEN_TICK_SCALE;
+    auto& flagAnimator = model.Object().AddComponent<Animator>();
+    flagAnimator.controller = FlagAnimator();
+    flag.flagAnimator = flagAnimator;
     flag.greenFlag->SetActive(false);
 
     RectTransform& label = RectTransform::Create("Flag label", &flag.normalFlag->GetTransform());
