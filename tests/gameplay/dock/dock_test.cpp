@@ -161,6 +161,7 @@ TEST(Dock, ThreeAlikeGrowAndVanishAndTheRestCloseUp) {
     Arrive(R);
     BaseCharacterBehavior& last = Arrive(R);
     EXPECT_EQ(DockKinds(), (std::vector{R, R, R, B, E, E, E, E, E, E}));
+    EXPECT_EQ(DockBehavior::LastPickedObject(), &last);
 
     player.Wait(0.25s);
     EXPECT_GT(last.GetTransform().LocalScale().x, 1.1f);
@@ -168,6 +169,8 @@ TEST(Dock, ThreeAlikeGrowAndVanishAndTheRestCloseUp) {
         player, [] { return DockKinds().front() == B; }, 2s));
     EXPECT_FALSE(last.Object().ActiveSelf());
     EXPECT_EQ(last.GetTransform().LocalScale().x, 1);
+    // Nobody who has left can be taken back.
+    EXPECT_EQ(DockBehavior::LastPickedObject(), nullptr);
     // The temporary slots that the pending match made room with are gone again.
     EXPECT_EQ(DockBehavior::Slots().size(), 7u);
 }
@@ -234,6 +237,7 @@ TEST(Buses, AReservedSeatWaitsForItsPassengerAndItsFlagTurnsGreen) {
         return reserved && reserved->IsAReservedBus() && reserved->PassengersCount() > 0;
     }));
     EXPECT_EQ(reserved->ReservePassengerCount, 1);
+    EXPECT_EQ(DockBehavior::LastPickedObject(), nullptr);
     EXPECT_TRUE(IsReservedEffect(reserved->Passengers().front()->SpecialEffect()));
     EXPECT_TRUE(reserved->flag->IsChangePending());
     EXPECT_FALSE(reserved->flag->IsGreen());
