@@ -118,15 +118,15 @@ UIController::PopupWindowEvent& UIController::PopupClosed() {
 }
 
 void UIController::EnableBottomTabPanel() {
-    Instance()->tabPanelManager->EnableTabPanel();
+    if (BottomTabPanel* bar = Instance()->tabPanelManager) bar->EnableTabPanel();
 }
 
 void UIController::DisbaleBottomTabPanel() {
-    Instance()->tabPanelManager->DisableTabPanel();
+    if (BottomTabPanel* bar = Instance()->tabPanelManager) bar->DisableTabPanel();
 }
 
 void UIController::ShowBottomTab(int index, bool takeAction) {
-    Instance()->tabPanelManager->ShowPanel(index, takeAction);
+    if (BottomTabPanel* bar = Instance()->tabPanelManager) bar->ShowPanel(index, takeAction);
 }
 
 bool UIController::IsHomePagesDisplayed() {
