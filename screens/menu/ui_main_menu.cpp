@@ -3,6 +3,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/language/language_utils.h"
 #include "framework/tween/transform_tween_cases.h"
+#include "framework/tween/tween.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/board/level_controller.h"
@@ -23,6 +24,9 @@ constexpr float HINT_SETTLE_TIME = 0.2f;
 constexpr float HINT_HIDE_TIME = 0.3f;
 constexpr float HINT_PULSE_SCALE = 1.05f;
 constexpr float HINT_PULSE_PERIOD = 0.9f;
+
+/// After the level has begun, so that a start that fails to happen costs nothing.
+constexpr float LIFE_TAKEN_AFTER = 2;
 
 void PlayButtonSound() {
     AudioController::PlaySound(AudioController::AudioClips().buttonSound);
@@ -78,8 +82,21 @@ void UIMainMenu::TapToPlayButton() {
 
 void UIMainMenu::OnPlayTriggered(int levelId) {
     if (isStarting) return;
+    if (LivesManager::Lives() < 1) {
+        if (!livesPanel) return;
+        livesPanel->Show([self = Ref<UIMainMenu>(*this), levelId](bool earned) {
+            if (earned && self && self->IsPageDisplayed()) self->OnPlayTriggered(levelId);
+        });
+        return;
+    }
     isStarting = true;
+    UIController::DisbaleBottomTabPanel();
     GameController::LoadLevel(levelId, nullptr);
+    Tween::DelayedCall(LIFE_TAKEN_AFTER, [] { LivesManager::RemoveLife(); });
+}
+
+void UIMainMenu::ShowAddLivesPanel() {
+    if (livesPanel) livesPanel->Show(nullptr);
 }
 
 void UIMainMenu::ShowTapToPlay(bool immediately) {

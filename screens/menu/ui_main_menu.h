@@ -6,6 +6,7 @@
 #include "framework/ui/ui_animations.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls/button.h"
+#include "screens/lives/lives_widgets.h"
 
 namespace Corvane {
 
@@ -23,13 +24,19 @@ public:
     Ref<Button> playButton;
     Ref<Text> playButtonText;
 
+    /// Opens when a level is asked for with no life left.
+    Ref<AddLivesPanel> livesPanel;
+
     void Init() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
 
     void PlayButton();
     void TapToPlayButton();
+    /// A level from the menu costs a life, taken shortly after it starts. With none left the add-lives
+    /// panel opens, and the level starts once a video has earned one.
     void OnPlayTriggered(int levelId);
+    void ShowAddLivesPanel();
 
     void ShowTapToPlay(bool immediately);
     void HideTapToPlayButton(bool immediately);
