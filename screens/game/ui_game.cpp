@@ -8,6 +8,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "platform/core/launch.h"
+#include "screens/lives/lives_manager.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -118,6 +119,7 @@ void UIGame::OnReplayButtonClicked() {
 void UIGame::ExitGamePopUpConfirmed() {
     exitGamePopUp->Hide();
     if (!IsPageDisplayed() || !GameController::IsGameActive()) return;
+    LivesManager::RemoveLife();
     UIController::HidePage<UIGame>();
     GameController::ReturnToMenu();
 }
@@ -130,6 +132,7 @@ void UIGame::ExitGamePopUpClose() {
 void UIGame::RestartLevelPopUpConfirmed() {
     restartLevelPopUp->Hide();
     if (!IsPageDisplayed() || !GameController::IsGameActive()) return;
+    LivesManager::RemoveLife();
     PlayButtonSound();
     UIController::HidePage<UIGame>();
     GameController::ReplayLevel();

@@ -12,6 +12,7 @@
 #include "gameplay/difficulty/game_difficulty.h"
 #include "gameplay/flow/game_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "screens/lives/lives_manager.h"
 
 #include <fmt/format.h>
 
@@ -200,6 +201,8 @@ void UILevelComplete::HomeButton() {
     isLeaving = true;
     PlayButtonSound();
     UIController::HidePage<UILevelComplete>([] { GameController::ReturnToMenu(); });
+    // The life taken when the level started from the menu comes back.
+    Corvane::LivesManager::AddLife();
 }
 
 void UILevelComplete::SetExitsInteractable(bool interactable) {

@@ -12,6 +12,9 @@
 #include "screens/game/ui_game.h"
 
 namespace Pellio {
+
+using Corvane::LivesManager;
+
 namespace {
 
 constexpr float POP_SCALE = 1.1f;
@@ -36,6 +39,7 @@ void UILevelFailed::Init() {
     replayButton->onClick.Add(this, &UILevelFailed::ReplayButton);
     reviveButton->onClick.Add(this, &UILevelFailed::ReviveButton);
     NotchSaveArea::RegisterRectTransform(safeAreaRectTransform);
+    if (livesIndicator) LivesManager::AddIndicator(*livesIndicator);
 }
 
 void UILevelFailed::PlayShowAnimation() {
@@ -109,8 +113,13 @@ void UILevelFailed::ReviveCallback(bool watchedRV) {
 
 void UILevelFailed::ReplayButton() {
     if (isLeaving || !IsPageDisplayed()) return;
-    isLeaving = true;
     PlayButtonSound();
+    if (LivesManager::Lives() < 1) {
+        if (addLivesPanel) addLivesPanel->Show(nullptr);
+        return;
+    }
+    isLeaving = true;
+    LivesManager::RemoveLife();
     UIController::HidePage<UILevelFailed>();
     GameController::ReplayLevel();
 }

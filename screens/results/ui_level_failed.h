@@ -5,6 +5,7 @@
 #include "framework/ui/ui_animations.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls/button.h"
+#include "screens/lives/lives_widgets.h"
 #include "screens/results/shine_effect.h"
 
 namespace Pellio {
@@ -26,6 +27,8 @@ public:
     Ref<Button> reviveButton;
     Ref<ShineEffect> shineEffect;
     Ref<Text> levelText;
+    Ref<Corvane::LivesIndicator> livesIndicator;
+    Ref<Corvane::AddLivesPanel> addLivesPanel;
 
     void Init() override;
     void PlayShowAnimation() override;
@@ -33,6 +36,7 @@ public:
 
     void ReviveButton();
     void ReviveCallback(bool watchedRV);
+    /// Costs a life; with none left it opens the add-lives panel, and Replay is pressed again after it.
     void ReplayButton();
     void MenuButton();
 
