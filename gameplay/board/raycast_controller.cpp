@@ -2,11 +2,14 @@
 
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/elements/clickable_object.h"
+#include "gameplay/flow/game_controller.h"
 #include "platform/core/launch.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/input.h"
 #include "platform/scene/physics.h"
 #include "platform/ui/events/event_system.h"
+#include "screens/lives/lives_widgets.h"
+#include "screens/menu/ui_main_menu.h"
 
 namespace Corvane::Stavoro {
 namespace {
@@ -70,14 +73,20 @@ bool RaycastController::IsRaycastBlockedByUI() const {
 void RaycastController::EachFrame() {
     const InputState& state = State();
     if (!state.isActive || !Input::WasPointerPressed()) return;
-    if (IsRaycastBlockedByUI() || state.isPopupOpened) return;
+    if (IsRaycastBlockedByUI() || state.isPopupOpened || AddLivesPanel::IsPanelOpened()) return;
 
     Camera* camera = Camera::Main();
     if (!camera) return;
     const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
     if (!hit || !hit->collider) return;
-    if (auto* clickable = hit->collider->Object().GetComponent<IClickableObject>())
+    auto* clickable = hit->collider->Object().GetComponent<IClickableObject>();
+    if (!clickable) return;
+    // Outside a game a tap on the board starts one, which needs a life.
+    if (GameController::IsGameActive() || LivesManager::Lives() > 0) {
         clickable->OnObjectClicked();
+    } else {
+        UIController::GetPage<UIMainMenu>().ShowAddLivesPanel();
+    }
 }
 
 } // namespace Corvane::Stavoro
