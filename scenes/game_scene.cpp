@@ -14,6 +14,7 @@
 #include "scenes/effects/effect_templates.h"
 #include "scenes/environment/environment.h"
 #include "scenes/pages/game_pages.h"
+#include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
 #include "scenes/powerups/powerups.h"
 #include "scenes/scenes.h"
@@ -55,13 +56,15 @@ MainCanvasParts MainCanvas() {
     SettingsButton(topBar, {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
 
     // Later pages draw over earlier ones: the results over the level, and the settings over everything.
-    MainMenuPage(root);
+    AddLivesPanel& livesPanel = AddLivesPopup(root);
+    MainMenuPage(root, &livesPanel);
     UIGame& game = GamePage(root);
     LevelCompletePage(root);
-    LevelFailedPage(root);
+    LevelFailedPage(root, &livesPanel);
     PUUIPurchasePanel& purchase = PowerUpPurchasePanel(root);
     PUUIController& bar = PowerUpBar(game, purchase);
     PowerUpUnlockPanel(root);
+    livesPanel.GetTransform().SetAsLastSibling();
     SettingsPage(root);
     return {controller, bar};
 }
@@ -93,6 +96,7 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
     auto& skins = holder.AddComponent<SkinsController>();
     skins.handler.skinProviders = {EnvironmentSkins(BoardTiles()), BusSkins()};
     holder.AddComponent<CurvatureManager>();
+    holder.AddComponent<LivesManager>();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.h"
 
 namespace Corvane {
+class AddLivesPanel;
 class UIGame;
 class UIMainMenu;
 } // namespace Corvane
@@ -16,9 +17,9 @@ namespace Scenes {
 UIGame& GamePages(const Component& mainCanvas);
 
 UIGame& GamePage(const Component& mainCanvas);
-UIMainMenu& MainMenuPage(const Component& mainCanvas);
+UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel = nullptr);
 void LevelCompletePage(const Component& mainCanvas);
-void LevelFailedPage(const Component& mainCanvas);
+void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel = nullptr);
 
 /// A raised button with an icon on the left of its label.
 Button& IconTextButton(const Component& parent, std::string name, std::string_view icon, const Words& words,

@@ -1,10 +1,11 @@
 #include "scenes/pages/game_pages.h"
+#include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
 #include "screens/results/ui_level_failed.h"
 
 namespace Scenes {
 
-void LevelFailedPage(const Component& mainCanvas) {
+void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     RectTransform& root = PageRoot(mainCanvas, "Level failed page");
     auto& page = root.Object().AddComponent<UILevelFailed>();
 
@@ -16,6 +17,9 @@ void LevelFailedPage(const Component& mainCanvas) {
     page.safeAreaRectTransform = safe;
 
     page.levelText = LevelPill(safe, {.size = {320, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
+    page.livesIndicator =
+        LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -216}}, livesPanel);
+    page.addLivesPanel = livesPanel;
 
     RectTransform& header =
         Node(safe, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -560}});

@@ -1,10 +1,11 @@
 #include "scenes/pages/game_pages.h"
+#include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
 #include "screens/menu/ui_main_menu.h"
 
 namespace Scenes {
 
-UIMainMenu& MainMenuPage(const Component& mainCanvas) {
+UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     RectTransform& root = PageRoot(mainCanvas, "Main menu page");
     auto& page = root.Object().AddComponent<UIMainMenu>();
 
@@ -17,6 +18,8 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas) {
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     page.coinsPanel = coins;
     page.coinsLabelScalable = UIScaleAnimation(Ref<Component>(coins));
+    LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -96}}, livesPanel);
+    page.livesPanel = livesPanel;
 
     // The whole middle of the screen starts the level; the hint shows where.
     RectTransform& tapArea = Node(safe, "Tap to play", {.size = {0, 800}, .at = {0, -40}, .stretchX = true});
