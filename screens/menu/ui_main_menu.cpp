@@ -70,13 +70,15 @@ void UIMainMenu::PlayButton() {
 
 void UIMainMenu::TapToPlayButton() {
     if (isStarting || !IsPageDisplayed() || UIController::IsDisplayed<UISettings>()) return;
-    // With nothing on the board a start would leave the player before an empty screen: load the level.
-    if (!IsBoardReady()) {
-        PlayButton();
-        return;
-    }
     isStarting = true;
     PlayButtonSound();
+    // With nothing on the board a start would leave the player before an empty screen: load the level.
+    // Either way tap-to-play is free.
+    if (!IsBoardReady()) {
+        UIController::DisbaleBottomTabPanel();
+        GameController::LoadLevel(LevelController::MaxReachedLevelIndex(), nullptr);
+        return;
+    }
     GameController::StartGame();
 }
 
