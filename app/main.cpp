@@ -4,6 +4,7 @@
 #include "platform/core/resources.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
+#include "platform/desktop/local_store.h"
 #include "platform/desktop/openal_audio_device.h"
 #include "platform/desktop/rumble_bridge.h"
 #include "platform/desktop/sdl_window.h"
@@ -11,6 +12,7 @@
 #include "platform/render/gl_render_device.h"
 #include "platform/scene/sprite.h"
 #include "scenes/scenes.h"
+#include "scenes/store/test_purchase_sheet.h"
 
 #include <random>
 
@@ -33,6 +35,10 @@ void ProvideBackEnds() {
     Services::Provide<RenderDevice>(std::make_shared<GlRenderDevice>(window));
     Services::Provide<AudioDevice>(OpenAlAudioDevice::Open());
     Services::Provide<VibratorBridge>(std::make_shared<RumbleBridge>());
+
+    auto store = std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
+    store->askBuyer = Scenes::AskTestPurchase;
+    Services::Provide<StoreService>(store);
 }
 
 void Play() {

@@ -1,0 +1,56 @@
+#include "scenes/store/test_purchase_sheet.h"
+
+#include "scenes/kit/kit.h"
+#include "scenes/sorting_orders.h"
+
+#include <fmt/format.h>
+
+namespace Scenes {
+namespace {
+
+/// Above the loading panel that waits for the answer, below the test ads.
+constexpr int TEST_STORE_ORDER = SortingOrder::TEST_ADS - 1;
+
+} // namespace
+
+void AskTestPurchase(const Platform::StoreProduct& product, std::function<void(bool buy)> answer) {
+    RectTransform& root = RectTransform::Create("Test purchase");
+    ScreenCanvas(root, TEST_STORE_ORDER);
+    const Image& dim = Dim(root, 0.55f);
+
+    // A sheet along the bottom edge, as a phone's store shows it.
+    Image& sheet =
+        Panel(dim, "ui/tile", {.size = {0, 760}, .anchor = Anchor::BOTTOM, .at = {0, 380}, .stretchX = true});
+    sheet.color = Palette::CREAM;
+    sheet.raycastTarget = true;
+
+    Image& ribbon = Panel(sheet, "ui/badge", {.size = {620, 96}, .anchor = Anchor::TOP, .at = {0, -80}});
+    ribbon.color = Palette::GOLD;
+    Label(ribbon, {"TEST PURCHASE"}, 48, Fill(Insets::All(10)), LabelStyle::Ink);
+    Label(sheet, {product.title}, 70, {.size = {900, 110}, .anchor = Anchor::TOP, .at = {0, -210}},
+          LabelStyle::Ink);
+    const std::string price = fmt::format("{} {}.{:02}", product.isoCurrencyCode, product.priceCents / 100,
+                                          product.priceCents % 100);
+    Label(sheet, {price}, 64, {.size = {600, 100}, .anchor = Anchor::TOP, .at = {0, -320}}, LabelStyle::Ink);
+    Label(sheet, {"No money is charged: this store only tests the game."}, 38,
+          {.size = {900, 70}, .anchor = Anchor::TOP, .at = {0, -410}}, LabelStyle::Ink);
+
+    Button& cancel = TextButton(sheet, "Cancel", {"CANCEL"}, ButtonStyle::Neutral,
+                                {.size = {420, 170}, .anchor = Anchor::BOTTOM, .at = {-240, 150}});
+    Button& buy = TextButton(sheet, "Buy", {"BUY"}, ButtonStyle::Confirm,
+                             {.size = {420, 170}, .anchor = Anchor::BOTTOM, .at = {240, 150}});
+
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    const Ref<GameObject> sheetObject = root.Object();
+    const auto close = [shared, sheetObject](bool choice) {
+        if (!*shared) return;
+        const auto reply = std::move(*shared);
+        *shared = nullptr;
+        Destroy(sheetObject.Get());
+        reply(choice);
+    };
+    cancel.onClick.Add(&root, [close] { close(false); });
+    buy.onClick.Add(&root, [close] { close(true); });
+}
+
+} // namespace Scenes
