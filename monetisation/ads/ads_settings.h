@@ -4,6 +4,7 @@
 // interstitial may interrupt. Read from data/monetization.json.
 
 #include "framework/common.h"
+#include "monetisation/iap/iap_settings.h"
 #include "platform/core/enum_names.h"
 
 #include <string>
@@ -85,6 +86,7 @@ struct AdsSettings {
 
 struct MonetizationSettings {
     AdsSettings adsSettings;
+    IAPSettings iapSettings;
     bool isModuleActive = true;
 
     /// Writes the chatter of advertising to the log.
@@ -97,6 +99,7 @@ struct MonetizationSettings {
     template <class Visitor>
     void Fields(Visitor& field) {
         field("adsSettings", adsSettings);
+        field("iapSettings", iapSettings);
         field("isModuleActive", isModuleActive);
         field("verboseLogging", verboseLogging);
         field("debugMode", debugMode);

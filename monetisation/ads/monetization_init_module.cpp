@@ -3,6 +3,8 @@
 #include "framework/startup/initializer.h"
 #include "monetisation/ads/ad_dummy_handler.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/iap/iap_manager.h"
+#include "monetisation/shop/purchase_grant.h"
 
 namespace Pellio {
 
@@ -10,6 +12,8 @@ void MonetizationInitModule::CreateComponent() {
     Monetization::Init(settings);
     AdDummyController::SetCanvasPrefab(dummyCanvasPrefab);
     AdsManager::Init(settings, *Initializer::InitializerObject());
+    InstallPurchaseGrant();
+    IAPManager::Init(settings, *Initializer::InitializerObject());
 }
 
 } // namespace Pellio

@@ -6,7 +6,8 @@
 
 namespace Pellio {
 
-/// Starts advertising. Comes after the save, the tween engine and the initializer's own module.
+/// Starts advertising, then purchases. Comes after the save, the tween engine and the initializer's own
+/// module.
 class MonetizationInitModule final : public InitModule {
 public:
     MonetizationSettings settings;
