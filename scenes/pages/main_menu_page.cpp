@@ -1,9 +1,32 @@
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
+#include "scenes/store/store_parts.h"
 #include "screens/menu/ui_main_menu.h"
 
 namespace Scenes {
+namespace {
+
+UINoAdsPopUp& NoAdsPopUp(const Component& parent) {
+    Image& dim = Dim(parent);
+    dim.Object().name = "No ads popup";
+    auto& popup = dim.Object().AddComponent<UINoAdsPopUp>();
+    popup.backFade = UIFadeAnimation(Ref<Component>(dim));
+    popup.bigCloseButton = dim.Object().AddComponent<Button>();
+
+    Image& card = Card(dim, {.size = {860, 980}});
+    popup.panelScalable = UIScaleAnimation(Ref<Component>(card));
+    Title(card, Key("No_ads_title"));
+    Picture(card, "shop/no_ads", {.size = {360, 360}, .at = {0, 150}});
+    Label(card, Key("No_ads_text"), 52, {.size = {720, 170}, .at = {0, -130}}, LabelStyle::Ink);
+    popup.smallCloseButton = CloseButton(card);
+    popup.removeAdsButton =
+        PurchaseButton(card, "Remove ads", {.size = {560, 180}, .anchor = Anchor::BOTTOM, .at = {0, 150}});
+    dim.Object().SetActive(false);
+    return popup;
+}
+
+} // namespace
 
 UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     RectTransform& root = PageRoot(mainCanvas, "Main menu page");
@@ -35,6 +58,10 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
                                  {.size = {620, 210}, .anchor = Anchor::BOTTOM, .at = {0, 380}});
     page.playButtonText = *page.playButton->Object().GetComponentInChildren<Text>();
     page.playButtonText->fontSize = 84;
+
+    page.noAdsButton = IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
+                                  {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, -260}});
+    page.noAdsPopUp = NoAdsPopUp(root);
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/board/level_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "monetisation/ads/ads_manager.h"
 #include "screens/settings/ui_settings.h"
 
 #include <fmt/format.h>
@@ -44,6 +45,10 @@ void UIMainMenu::Init() {
     playButton->onClick.Add(this, &UIMainMenu::PlayButton);
     if (tapToPlayButton) tapToPlayButton->onClick.Add(this, &UIMainMenu::TapToPlayButton);
     NotchSaveArea::RegisterRectTransform(safeZoneTransform);
+    if (noAdsButton) {
+        noAdsButton->onClick.Add(this, &UIMainMenu::NoAdButton);
+        Pellio::AdsManager::ForcedAdDisabled().Add(this, [this] { ShowAdButton(); });
+    }
 }
 
 void UIMainMenu::PlayShowAnimation() {
@@ -52,6 +57,7 @@ void UIMainMenu::PlayShowAnimation() {
                                         LevelController::MaxReachedLevelIndex() + 1));
     TutorialCanvasController::SetParent(GetTransform());
     ShowTapToPlay(false);
+    ShowAdButton();
     coinsLabelScalable.Show(COINS_SCALE, COINS_TIME, 0, true);
     UIController::OnPageOpened(*this);
 }
@@ -60,6 +66,16 @@ void UIMainMenu::PlayHideAnimation() {
     coinsLabelScalable.Hide(COINS_SCALE, COINS_TIME, 0, true);
     HideTapToPlayButton(false);
     UIController::OnPageClosed(*this);
+}
+
+void UIMainMenu::ShowAdButton() {
+    if (noAdsButton) noAdsButton->Object().SetActive(Pellio::AdsManager::IsForcedAdEnabled());
+}
+
+void UIMainMenu::NoAdButton() {
+    if (!IsPageDisplayed() || noAdsPopUp->IsOpened()) return;
+    PlayButtonSound();
+    noAdsPopUp->Show();
 }
 
 void UIMainMenu::PlayButton() {

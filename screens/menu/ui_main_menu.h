@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls/button.h"
 #include "screens/lives/lives_widgets.h"
+#include "screens/menu/ui_no_ads_popup.h"
 
 namespace Corvane {
 
@@ -26,6 +27,11 @@ public:
 
     /// Opens when a level is asked for with no life left.
     Ref<AddLivesPanel> livesPanel;
+    /// Shown while ads may interrupt; it opens the popup that sells their removal.
+    Ref<Button> noAdsButton;
+    Ref<UINoAdsPopUp> noAdsPopUp;
+
+    const UINoAdsPopUp* NoAdsPopUp() const { return noAdsPopUp.Get(); }
 
     void Init() override;
     void PlayShowAnimation() override;
@@ -37,6 +43,8 @@ public:
     /// panel opens, and the level starts once a video has earned one.
     void OnPlayTriggered(int levelId);
     void ShowAddLivesPanel();
+    void NoAdButton();
+    void ShowAdButton();
 
     void ShowTapToPlay(bool immediately);
     void HideTapToPlayButton(bool immediately);

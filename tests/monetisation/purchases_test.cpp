@@ -1,0 +1,185 @@
+#include "framework/currency/currencies_controller.h"
+#include "framework/save/save_controller.h"
+#include "framework/ui/pages/ui_controller.h"
+#include "monetisation/ads/ads_manager.h"
+#include "monetisation/iap/iap_manager.h"
+#include "platform/core/files.h"
+#include "platform/desktop/local_store.h"
+#include "scenes/store/test_purchase_sheet.h"
+#include "screens/menu/ui_main_menu.h"
+#include "tests/player/player.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+/// What outlives each launch of a `Shopper`; a base, so that it exists before the first launch.
+struct ShopperState {
+    std::shared_ptr<std::shared_ptr<LocalStore>> store = std::make_shared<std::shared_ptr<LocalStore>>();
+    std::shared_ptr<bool> deleteSave = std::make_shared<bool>(false);
+};
+
+/// The shipped game with the test store, whose receipts and faults outlive a relaunch.
+class Shopper : private ShopperState, public Player {
+public:
+    Shopper() : Player(Setup()) {
+        EXPECT_TRUE(WaitUntil([] { return IAPManager::IsInitialized(); }));
+    }
+
+    std::shared_ptr<LocalStore>& Store() { return *store; }
+
+    /// The next launch starts as a new install would, but for the store's receipts.
+    void DeleteSaveBeforeNextLaunch() { *deleteSave = true; }
+
+    void Relaunch() {
+        RelaunchAfter(1s);
+        ASSERT_TRUE(WaitUntil([] { return IAPManager::IsInitialized(); }));
+    }
+
+    void BuyOnTheSheet(ProductKeyType key) {
+        IAPManager::BuyProduct(key);
+        Frame();
+        Tap("Buy");
+        Wait(1s);
+    }
+
+private:
+    PlayerSetup Setup() {
+        return {.beforeLaunch = [store = store, deleteSave = deleteSave] {
+            if (*deleteSave) Files::Delete(Files::PersistentPath("save"));
+            *deleteSave = false;
+            if (!*store)
+                *store = std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
+            (*store)->askBuyer = Scenes::AskTestPurchase;
+            Services::Provide<StoreService>(*store);
+        }};
+    }
+};
+
+/// A first launch goes straight into the tutorial level; the menu is behind its quit.
+void ToMenu(Player& player) {
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1s);
+    ASSERT_TRUE(UIController::IsDisplayed<UIMainMenu>());
+}
+
+int Coins() {
+    return CurrenciesController::Get(CurrencyType::Coins);
+}
+
+TEST(Purchases, NoAdsFromThePopupLastsThroughARelaunch) {
+    Shopper player;
+    ASSERT_TRUE(AdsManager::IsForcedAdEnabled());
+    ToMenu(player);
+    player.Tap("No ads");
+    player.Wait(0.6s);
+    EXPECT_EQ(player.Reads("Remove ads"), "USD 2.99");
+    player.Tap("Remove ads");
+    player.Frame();
+    ASSERT_TRUE(player.Sees("Test purchase"));
+    player.Tap("Buy");
+    player.Wait(1.5s);
+
+    EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+    EXPECT_FALSE(player.Sees("No ads popup"));
+    EXPECT_FALSE(player.Sees("No ads")) << "the menu still offers what was bought";
+
+    player.CrashAndRelaunch();
+    ASSERT_TRUE(player.WaitUntil([] { return IAPManager::IsInitialized(); }));
+    EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+    EXPECT_TRUE(IAPManager::ProductSave(ProductKeyType::NoAds).value);
+    ToMenu(player);
+    EXPECT_FALSE(player.Sees("No ads"));
+}
+
+TEST(Purchases, ACancelOrADeclineGrantsNothingAndClosesThePanel) {
+    Shopper player;
+    const int coins = Coins();
+    IAPManager::BuyProduct(ProductKeyType::GoldSmall);
+    player.Frame();
+    player.Tap("Cancel");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("Loading panel"));
+
+    player.Store()->faults.declinePurchases = true;
+    player.BuyOnTheSheet(ProductKeyType::GoldSmall);
+    EXPECT_FALSE(player.Sees("Loading panel"));
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST(Purchases, AStoreThatAnswersTwiceGrantsOnceAndTheCoinsAreOnDiskAtOnce) {
+    Shopper player;
+    const int coins = Coins();
+    player.Store()->faults.answerTwice = true;
+    player.BuyOnTheSheet(ProductKeyType::GoldSmall);
+    EXPECT_EQ(Coins(), coins + 500);
+
+    // No later write is waited for: what the store was told is complete is already in the file.
+    player.CrashAndRelaunch();
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+TEST(Purchases, AStalledPaymentIsGrantedOnceAtTheNextStart) {
+    Shopper player;
+    const int coins = Coins();
+    player.Store()->faults.stallAnswers = true;
+    player.BuyOnTheSheet(ProductKeyType::GoldMedium);
+    EXPECT_EQ(Coins(), coins);
+
+    player.Store()->faults.stallAnswers = false;
+    player.Relaunch();
+    player.Wait(1s);
+    EXPECT_EQ(Coins(), coins + 1200);
+    player.Relaunch();
+    player.Wait(1s);
+    EXPECT_EQ(Coins(), coins + 1200);
+}
+
+TEST(Purchases, RestoringAfterTheSaveIsDeletedBringsNoAdsBackButNotConsumables) {
+    Shopper player;
+    player.BuyOnTheSheet(ProductKeyType::NoAds);
+    player.BuyOnTheSheet(ProductKeyType::GoldSmall);
+    ASSERT_FALSE(AdsManager::IsForcedAdEnabled());
+
+    player.DeleteSaveBeforeNextLaunch();
+    player.Relaunch();
+    const int coins = Coins();
+    EXPECT_TRUE(AdsManager::IsForcedAdEnabled());
+    EXPECT_TRUE(IAPManager::GetProductData(ProductKeyType::NoAds).IsPurchased());
+
+    IAPManager::RestorePurchases();
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("Loading panel"));
+    EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+    EXPECT_EQ(Coins(), coins);
+
+    player.Relaunch();
+    EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+}
+
+TEST(Purchases, ADamagedReceiptFileCountsAsNone) {
+    Shopper player;
+    player.BuyOnTheSheet(ProductKeyType::NoAds);
+    Files::WriteAtomically(Files::PersistentPath(LocalStore::RECEIPTS_FILE), "{\"receipts\": [");
+    player.Relaunch();
+    EXPECT_FALSE(IAPManager::GetProductData(ProductKeyType::NoAds).IsPurchased());
+    EXPECT_FALSE(AdsManager::IsForcedAdEnabled()) << "the save still has the grant";
+}
+
+TEST(Purchases, WithoutAStoreNothingIsAskedAndPricesReadZero) {
+    Player player;
+    EXPECT_FALSE(IAPManager::IsInitialized());
+    EXPECT_EQ(IAPManager::GetProductData(ProductKeyType::NoAds).GetLocalPrice(), "USD 0.00");
+    ToMenu(player);
+    player.Tap("No ads");
+    player.Wait(0.6s);
+    player.Tap("Remove ads");
+    player.Frame();
+    EXPECT_FALSE(player.Sees("Loading panel"));
+    EXPECT_FALSE(player.Sees("Test purchase"));
+}
+
+} // namespace
+} // namespace Testing
