@@ -25,6 +25,22 @@ Toggle& ToggleRow(const Component& column, const std::string& name, const std::s
     return toggle;
 }
 
+/// A row of link buttons, which hides with them.
+void LinksRow(const Component& column) {
+    RectTransform& row = Node(column, "Links row", {.size = ROW_SIZE});
+    row.Object().AddComponent<SettingsElementsGroup>();
+    row.Object().AddComponent<HorizontalLayoutGroup>();
+    const auto link = [&]<class Link>(const std::string& name) -> Link& {
+        RectTransform& cell = Node(row, name + " cell", {.size = {ROW_SIZE.x / 3, ROW_SIZE.y}});
+        Button& button =
+            TextButton(cell, name, Key(name), ButtonStyle::Neutral, {.size = {ROW_SIZE.x / 3 - 12, 140}});
+        return button.Object().AddComponent<Link>();
+    };
+    link.operator()<SettingsPrivacyButton>("Privacy");
+    link.operator()<SettingsTermsButton>("Terms");
+    link.operator()<SettingsLinkButton>("Help").url = "https://stavoro.example/help";
+}
+
 } // namespace
 
 void SettingsButton(const Component& parent, const Place& place) {
@@ -49,6 +65,7 @@ void SettingsPage(const Component& mainCanvas) {
     ToggleRow<SettingsSoundToggleButton>(column, "Sound", "icons/sound").type = AudioType::Sound;
     ToggleRow<SettingsSoundToggleButton>(column, "Music", "icons/music").type = AudioType::Music;
     ToggleRow<SettingsHapticToggleButton>(column, "Vibration", "icons/vibration");
+    LinksRow(column);
 }
 
 } // namespace Scenes

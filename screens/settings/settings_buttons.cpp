@@ -2,6 +2,9 @@
 
 #include "framework/haptics/haptic.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "monetisation/ads/ads_settings.h"
+#include "platform/core/launch.h"
+#include "platform/services/device.h"
 #include "screens/settings/ui_settings.h"
 
 namespace Corvane {
@@ -56,6 +59,32 @@ void SettingsHapticToggleButton::WhenEnabled() {
 
 void SettingsHapticToggleButton::WhenDisabled() {
     Haptic::StateChanged().Remove(this);
+}
+
+namespace {
+
+/// The address that the monetisation settings give, or none while the game neither advertises nor sells.
+std::string MonetisationLink(std::string Pellio::MonetizationSettings::*link) {
+    const Pellio::MonetizationSettings* settings = Pellio::Monetization::Settings();
+    if (!settings || !Pellio::Monetization::IsActive()) return {};
+    return settings->*link;
+}
+
+} // namespace
+
+void SettingsLinkButton::OnClick() {
+    if (!url.empty()) Services::Get<Device>().OpenLink(url);
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+}
+
+void SettingsPrivacyButton::Init() {
+    url = MonetisationLink(&Pellio::MonetizationSettings::privacyLink);
+    if (url.empty()) Object().SetActive(false);
+}
+
+void SettingsTermsButton::Init() {
+    url = MonetisationLink(&Pellio::MonetizationSettings::termsOfUseLink);
+    if (url.empty()) Object().SetActive(false);
 }
 
 void SettingsPanelButton::OnClick() {

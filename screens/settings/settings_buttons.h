@@ -4,6 +4,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 
+#include <string>
 #include <vector>
 
 namespace Corvane {
@@ -56,6 +57,27 @@ public:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
+};
+
+/// Opens its address in the browser. The address is set where the button is made.
+class SettingsLinkButton : public SettingsButtonBase {
+public:
+    std::string url;
+
+    void OnClick() override;
+};
+
+/// The privacy policy of the monetisation settings; hidden while the game does not advertise or sell,
+/// or has no such address.
+class SettingsPrivacyButton final : public SettingsLinkButton {
+public:
+    void Init() override;
+};
+
+/// The terms of use of the monetisation settings, hidden as the privacy policy is.
+class SettingsTermsButton final : public SettingsLinkButton {
+public:
+    void Init() override;
 };
 
 /// The gear: opens the settings page.

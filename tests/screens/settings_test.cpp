@@ -1,9 +1,11 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/haptics/haptic.h"
+#include "monetisation/ads/ads_settings.h"
 #include "platform/scene/sprite.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/image.h"
+#include "screens/settings/settings_buttons.h"
 #include "tests/player/player.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,29 @@ TEST(Settings, EveryLanguageHasItsWordsAndTheyFit) {
             EXPECT_TRUE(text->Fits() && !text->HasMissingGlyph()) << locale << ": " << text->GetText();
         EXPECT_EQ(Localization::MissingKeys(), std::vector<std::string>{}) << locale;
     }
+}
+
+TEST(Settings, TheLinksOpenInTheBrowser) {
+    Player player;
+    OpenSettings(player);
+    for (const char* link : {"Privacy", "Terms", "Help"}) player.Tap(link);
+    EXPECT_EQ(player.device->openedLinks,
+              (std::vector<std::string>{"https://stavoro.example/privacy", "https://stavoro.example/terms",
+                                        "https://stavoro.example/help"}));
+}
+
+TEST(Settings, WithoutMonetisationThePolicyLinksHide) {
+    Player player;
+    Pellio::MonetizationSettings off;
+    off.isModuleActive = false;
+    off.privacyLink = "https://stavoro.example/privacy";
+    Pellio::Monetization::Init(off);
+
+    GameObject& privacy = GameObject::Create("Privacy");
+    privacy.AddComponent<RectTransform>();
+    privacy.AddComponent<Button>();
+    privacy.AddComponent<Corvane::SettingsPrivacyButton>();
+    EXPECT_FALSE(privacy.ActiveSelf());
 }
 
 } // namespace
