@@ -309,9 +309,10 @@ bool DockBehavior::IsPassengerEligible(const BusBehavior& bus, const BaseCharact
 }
 
 bool DockBehavior::ShouldWaitForBus() {
-    // Before the next bus has started to move up, the one waiting behind the stop is the one to wait for.
+    // With no bus at the stop there is nobody to wait for yet; a full bus there leaves room for the one
+    // behind it.
     BusBehavior* bus = EnvironmentBehavior::CollectingBus();
-    if (!bus || bus->PassengersCount() >= SEATS_PER_BUS) bus = EnvironmentBehavior::WaitingBus();
+    if (bus && bus->PassengersCount() >= SEATS_PER_BUS) bus = EnvironmentBehavior::WaitingBus();
     if (!bus) return false;
     for (const Ref<SlotBehavior>& slot : State().slots) {
         if (!slot->IsOccupied()) continue;

@@ -102,6 +102,7 @@ public:
     static bool IsPassengerEligible(const BusBehavior& bus, const BaseCharacterBehavior& passenger);
 
     /// Whether a waiting passenger can board the bus at the stop, or the one behind it when that is full.
+    /// False while no bus holds the stop.
     static bool ShouldWaitForBus();
 
     /// Takes up to `count` passengers out, from the end of the dock; for revive.

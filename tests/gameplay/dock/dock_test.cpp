@@ -249,6 +249,42 @@ TEST(Buses, AReservedSeatWaitsForItsPassengerAndItsFlagTurnsGreen) {
     EXPECT_EQ(LevelOutcome(level), Outcome::Won);
 }
 
+TEST(Buses, KeepTheirReservedSeatsForReservedPassengersAndTheRestForOthers) {
+    struct Case {
+        int reservedSeats;
+        int reservedTaken;
+        int aboard;
+        bool reservedPassenger;
+        bool eligible;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true, false}, // A bus without reserved seats never takes a reserved passenger.
+        {0, 0, 2, false, true},  {1, 0, 0, true, true},   {1, 1, 1, true, false},
+        {1, 0, 2, false, false}, // Two ordinary passengers fill the ordinary seats of a bus keeping one.
+        {1, 1, 2, false, true},  {3, 0, 0, false, false}, {2, 1, 1, true, true},
+    };
+    Player player;
+    for (const Case& test : cases) {
+        StartLevel(player, Level(RESERVED), false);
+        BusBehavior* bus = nullptr;
+        ASSERT_TRUE(
+            PlayUntil(player, [&] { return (bus = EnvironmentBehavior::CollectingBus()) != nullptr; }));
+        bus->SetReservedBus(test.reservedSeats);
+        for (int seated = 0; seated < test.aboard; ++seated)
+            bus->CollectInstant(
+                *dynamic_cast<BaseCharacterBehavior*>(LevelController::SpawnLevelObject(R, Vector3{})));
+        bus->ReservePassengerCount = test.reservedTaken;
+        // The reserved passenger of the level stands on its first cell.
+        const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(
+            LevelController::GetLevelElement({test.reservedPassenger ? 0 : 1, 0}));
+        ASSERT_NE(passenger, nullptr);
+        EXPECT_EQ(IsReservedEffect(passenger->SpecialEffect()), test.reservedPassenger);
+        EXPECT_EQ(DockBehavior::IsPassengerEligible(*bus, *passenger), test.eligible)
+            << test.reservedSeats << " kept, " << test.reservedTaken << " taken, " << test.aboard
+            << " aboard";
+    }
+}
+
 TEST(Buses, AFlagChangeThatIsPendingEndsWithItsLevel) {
     Player player;
     StartLevel(player, Level(RESERVED), false);
