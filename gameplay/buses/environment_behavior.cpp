@@ -89,7 +89,8 @@ void EnvironmentBehavior::WhenDestroyed() {
 }
 
 void EnvironmentBehavior::InitEnvironment() {
-    if (!BusMode()) return;
+    // The pools are built in either mode, since the mode is read as each bus is asked for; they make no
+    // bus until then.
     EnvironmentState& state = State();
     // The pools outlive a change of environment: the buses of a level in play keep driving.
     if (!state.busTypesPoolsDictionary.empty()) return;

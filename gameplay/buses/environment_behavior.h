@@ -68,7 +68,7 @@ public:
     /// The environment most recently created; null when there is none.
     static EnvironmentBehavior* Instance();
 
-    /// In bus mode, builds the pools from the selected bus skin and follows later bus skin changes.
+    /// Builds the pools from the selected bus skin, once, and follows later bus skin changes.
     static void InitEnvironment();
 
     static std::map<LevelElement::Type, std::unique_ptr<PoolGeneric<BusBehavior>>>
