@@ -138,6 +138,19 @@ TEST(Dock, ArrivalsJoinTheEndOfTheFirstRunOfTheirKind) {
     }
 }
 
+TEST(Dock, AnInstantArrivalStandsInItsSlotAtOnceAndSettlesOnTheNextFrame) {
+    Player player;
+    StartLevel(player, Level(THREE_ROWS, 5), true);
+    BaseCharacterBehavior& passenger = Arrive(R);
+    const SlotBehavior& first = *DockBehavior::Slots().front();
+    EXPECT_EQ(passenger.GetTransform().Position(), first.Position());
+    EXPECT_TRUE(first.GetSlotCase()->IsMoving);
+    player.Frame();
+    EXPECT_FALSE(first.GetSlotCase()->IsMoving);
+    // Dock mode turns the seated passenger to face the player.
+    EXPECT_NEAR(passenger.GetTransform().EulerAngles().y, 180, 0.5f);
+}
+
 TEST(Dock, UsesItsDefaultSlotsForNoneOrTooMany) {
     Player player;
     for (int asked : {0, 8}) {
