@@ -1,0 +1,60 @@
+#include "scenes/pages/tab_bar.h"
+#include "scenes/pages/pages.h"
+#include "screens/tabbar/tab_panel_manager.h"
+
+namespace Scenes {
+namespace {
+
+constexpr float BAR_HEIGHT = 230;
+constexpr Vector2 TAB_SIZE{270, 210};
+
+struct TabLook {
+    std::string name;
+    std::string icon;
+    std::string label;
+};
+
+/// The tabs in tab order, one for each home page that the game has.
+const std::vector<TabLook>& Tabs() {
+    static const std::vector<TabLook> tabs = {{"Home tab", "icons/tab_home", "Tab_home"}};
+    return tabs;
+}
+
+} // namespace
+
+TabPanelManager& TabBar(const Component& mainCanvas) {
+    Image& bar = Panel(
+        mainCanvas, "ui/tab_bar",
+        {.size = {0, BAR_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, BAR_HEIGHT / 2}, .stretchX = true});
+    bar.Object().name = "Tab bar";
+    bar.raycastTarget = true;
+    auto& manager = bar.Object().AddComponent<TabPanelManager>();
+    manager.SelectedBackground = Sprite::Load("ui/tab_selected");
+    manager.SelectedPanelScale = 1.15f;
+
+    // Only the tab buttons live here: a tab's index is its place among them.
+    RectTransform& row = Node(bar, "Tabs");
+    const float count = float(Tabs().size());
+    for (size_t i = 0; i < Tabs().size(); ++i) {
+        const TabLook& look = Tabs()[i];
+        RectTransform& tab =
+            Node(row, look.name, {.size = TAB_SIZE, .at = {(float(i) - (count - 1) / 2) * TAB_SIZE.x, 0}});
+        auto& background = tab.Object().AddComponent<Image>();
+        background.type = ImageType::Sliced;
+        Button& button = tab.Object().AddComponent<Button>();
+        button.pressedScale = 0.96f;
+        auto& bottomTab = tab.Object().AddComponent<BottomTab>();
+        bottomTab.tabPanelManager = manager;
+
+        RectTransform& icon = Node(tab, "Icon", {.size = {130, 130}, .at = {0, 22}});
+        Picture(icon, look.icon, Fill());
+        bottomTab.TabContentPanel = icon;
+        Text& label =
+            Label(tab, Key(look.label), 44, {.size = {250, 60}, .anchor = Anchor::BOTTOM, .at = {0, 36}});
+        bottomTab.TabText = label.GetRectTransform();
+        manager.TabButtons.emplace_back(button);
+    }
+    return manager;
+}
+
+} // namespace Scenes

@@ -1,0 +1,151 @@
+#include "screens/tabbar/tab_panel_manager.h"
+
+#include "framework/audio/audio_controller.h"
+#include "framework/language/persistent_font_manager.h"
+#include "framework/tween/ui_tween_cases.h"
+#include "monetisation/ads/ads_manager.h"
+#include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "screens/menu/ui_main_menu.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int HOME_TAB = 0;
+constexpr Color UNSELECTED{0.5f, 0.5f, 0.5f, 0};
+
+} // namespace
+
+void BottomTab::WhenCreated() {
+    if (Button* button = GetComponent<Button>()) button->onClick.Add(this, &BottomTab::OnTabClicked);
+}
+
+void BottomTab::Init() {
+    if (!tabPanelManager) {
+        TabPanelManager* found = Object().GetComponentInParent<TabPanelManager>();
+        if (!found) {
+            Log::Error("TabPanelManager not found in the scene.");
+            return;
+        }
+        tabPanelManager = *found;
+    }
+    tabPanelManager->AddTabContentPanelAndText(*TabContentPanel, *TabText);
+}
+
+void BottomTab::OnTabClicked() {
+    const int index = GetTransform().SiblingIndex();
+    Log::Info("Clicked tab index: {}", index);
+    if (TabPanelManager* manager = tabPanelManager) {
+        manager->ShowPanel(index, true);
+    } else {
+        Log::Error("TabPanelManager reference is missing.");
+    }
+}
+
+void TabActionHandler::CreateActionsList(std::vector<SimpleCallback>& actionList) {
+    mainMenuPage = UIController::GetPage<UIMainMenu>();
+    actionList = {[this] { ShowHome(); }};
+}
+
+void TabActionHandler::ShowHome() {
+    if (UIController::IsDisplayed<UIMainMenu>()) return;
+    UIController::ShowPage<UIMainMenu>();
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+}
+
+void TabPanelManager::WhenStarted() {
+    Init();
+}
+
+void TabPanelManager::Init() {
+    if (isInitialised) return;
+    isInitialised = true;
+    defaultYPosition = GetRectTransform().AnchoredPosition().y;
+    ButtonsSetup();
+    actions.CreateActionsList(actionList);
+    ShowPanel(HOME_TAB, false);
+}
+
+void TabPanelManager::ButtonsSetup() {
+    for (const Ref<Button>& button : TabButtons) {
+        if (!button) continue;
+        auto* tab = button->GetComponent<BottomTab>();
+        if (!tab) continue;
+        if (!tab->tabPanelManager) tab->tabPanelManager = *this;
+        tab->Init();
+    }
+}
+
+void TabPanelManager::AddTabContentPanelAndText(RectTransform& contentPanel, RectTransform& text) {
+    TabContentPanels.emplace_back(contentPanel);
+    TabTexts.emplace_back(text);
+}
+
+void TabPanelManager::ShowPanel(int index, bool takeAction) {
+    if (index < 0 || index >= int(actionList.size())) {
+        Log::Warning("Invalid tab index: {}", index);
+        return;
+    }
+    if (takeAction && actionList[size_t(index)]) actionList[size_t(index)]();
+    selectedIndex = index;
+    UpdateTabButtons(index);
+    UpdateTabContentPanels(index);
+}
+
+void TabPanelManager::UpdateTabButtons(int selectedIndex) {
+    for (size_t i = 0; i < TabButtons.size(); ++i) {
+        Button* button = TabButtons[i];
+        Image* image = button ? button->GetComponent<Image>() : nullptr;
+        if (!image) continue;
+        const bool isSelected = int(i) == selectedIndex;
+        image->color = isSelected ? Color::White() : UNSELECTED;
+        image->sprite = isSelected ? SelectedBackground : nullptr;
+    }
+}
+
+void TabPanelManager::UpdateTabContentPanels(int index) {
+    auto* fonts = Pellio::Language::PersistentFontManager::Instance();
+    for (size_t i = 0; i < TabTexts.size(); ++i) {
+        RectTransform* text = TabTexts[i];
+        if (!text) continue;
+        const bool isSelected = int(i) == index;
+        text->Object().SetActive(isSelected);
+        if (isSelected && fonts) fonts->RegisterAndApplyFontToUI(&text->Object());
+    }
+    for (size_t i = 0; i < TabContentPanels.size(); ++i)
+        if (RectTransform* panel = TabContentPanels[i])
+            panel->SetLocalScale(int(i) == index ? SelectedPanelScale : 1);
+}
+
+void TabPanelManager::DisableTabPanel() {
+    RectTransform& rect = GetRectTransform();
+    KillActive(slideCase);
+    isSlidingOut = true;
+    const Vector2 from = rect.AnchoredPosition();
+    slideCase =
+        DOAnchoredPosition(Ref<Component>(rect), Vector2{from.x, from.y - slideDistance}, animationDuration)
+            ->SetEasing(Ease::Type::CubicIn)
+            ->OnComplete(this, [this] {
+                isSlidingOut = false;
+                Object().SetActive(false);
+                Pellio::AdsManager::ShowBanner();
+            });
+}
+
+void TabPanelManager::EnableTabPanel() {
+    if (Object().ActiveSelf() && !isSlidingOut) return;
+    // Back on the menu before the bar had gone: it turns round, and the banner never comes up.
+    KillActive(slideCase);
+    isSlidingOut = false;
+    Pellio::AdsManager::HideBanner();
+    RectTransform& rect = GetRectTransform();
+    const bool wasShown = Object().ActiveSelf();
+    Object().SetActive(true);
+    if (!wasShown) rect.SetAnchoredPosition({rect.AnchoredPosition().x, defaultYPosition - slideDistance});
+    slideCase = DOAnchoredPosition(Ref<Component>(rect), Vector2{rect.AnchoredPosition().x, defaultYPosition},
+                                   animationDuration)
+                    ->SetEasing(Ease::Type::CubicOut);
+    ShowPanel(HOME_TAB, false);
+}
+
+} // namespace Corvane

@@ -1,0 +1,112 @@
+// The bottom tab bar: it marks the page that is shown, slides away for a level with the banner coming up
+// after it, and comes back on the menu, even when the menu returns before the bar had gone.
+
+#include "framework/save/save_controller.h"
+#include "framework/ui/pages/ui_controller.h"
+#include "platform/ui/image.h"
+#include "screens/menu/ui_main_menu.h"
+#include "screens/tabbar/tab_panel_manager.h"
+#include "tools/replay/board_player.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using Corvane::TabPanelManager;
+using Corvane::UIController;
+using Corvane::UIMainMenu;
+
+constexpr std::string_view ONE_BUS = R"({
+  "width": 3, "height": 1, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
+  ],
+  "busSpawnQueue": ["Block_Red"]
+})";
+
+/// A player past the first level, whose tutorial would start at once: the game opens on the menu.
+void ToTheMenu(Player& player) {
+    for (int* number : {&GameController::Save().DisplayLevelNumber, &GameController::Save().RealLevelNumber,
+                        &GameController::Save().MaxReachedLevelIndex})
+        *number = 1;
+    SaveController::Save(true);
+    SaveController::WaitForWrites();
+    player.CrashAndRelaunch();
+    player.Frame();
+    const LevelData level = ParseLevel(ONE_BUS, "test level");
+    LevelController::Instance()->database.levels = {level, level, level};
+}
+
+TabPanelManager& Bar() {
+    return static_cast<TabPanelManager&>(
+        *UIController::GetPage<UIMainMenu>().Object().GetComponentInParent<UIController>()->tabPanelManager);
+}
+
+float BarY() {
+    return Bar().GetRectTransform().AnchoredPosition().y;
+}
+
+TEST(TabBar, MarksHomeAndSlidesAwayForALevelWithTheBannerAfterIt) {
+    Player player;
+    ToTheMenu(player);
+    ASSERT_TRUE(player.Sees("Tab bar"));
+    EXPECT_FALSE(player.Sees("Banner"));
+    EXPECT_EQ(Bar().SelectedIndex(), 0);
+    EXPECT_EQ(player.Find("Home tab")->GetComponent<Image>()->sprite->name, "ui/tab_selected");
+
+    player.Tap("Play");
+    player.Wait(0.3s);
+    EXPECT_FALSE(player.Sees("Banner")) << "the banner waits until the bar has gone";
+    player.Wait(0.5s);
+    EXPECT_FALSE(player.Sees("Tab bar"));
+    EXPECT_TRUE(player.Sees("Banner"));
+
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Frame();
+    EXPECT_FALSE(player.Sees("Banner")) << "the banner goes before the bar comes back";
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Tab bar"));
+    EXPECT_FLOAT_EQ(BarY(), Bar().DefaultYPosition());
+    EXPECT_TRUE(UIController::IsDisplayed<UIMainMenu>());
+    EXPECT_EQ(Bar().SelectedIndex(), 0);
+}
+
+TEST(TabBar, ComesBackOnTheMenuWhateverItsSlidesWereDoing) {
+    struct Case {
+        const char* what;
+        int disables;
+        Seconds before;
+    };
+    for (const Case each :
+         {Case{"while still sliding away", 1, 0.2s}, Case{"after two slides away", 2, 1s}}) {
+        SCOPED_TRACE(each.what);
+        Player player;
+        ToTheMenu(player);
+        for (int i = 0; i < each.disables; ++i) UIController::DisbaleBottomTabPanel();
+        player.Wait(each.before);
+        UIController::EnableBottomTabPanel();
+        player.Wait(1s);
+        EXPECT_TRUE(player.Sees("Tab bar"));
+        EXPECT_FALSE(player.Sees("Banner"));
+        EXPECT_FLOAT_EQ(BarY(), Bar().DefaultYPosition());
+    }
+}
+
+TEST(TabBar, TheHomeTabKeepsOneHomePageShown) {
+    Player player;
+    ToTheMenu(player);
+    player.Tap("Home tab");
+    player.Tap("Home tab");
+    player.Frame();
+    EXPECT_TRUE(UIController::IsDisplayed<UIMainMenu>());
+    EXPECT_EQ(Bar().SelectedIndex(), 0);
+    Bar().ShowPanel(4, true);
+    EXPECT_EQ(Bar().SelectedIndex(), 0) << "an index with no tab changes nothing";
+}
+
+} // namespace
+} // namespace Testing
