@@ -16,11 +16,13 @@
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
+#include "scenes/pages/tab_bar.h"
 #include "scenes/powerups/powerups.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/tabbar/tab_panel_manager.h"
 
 namespace Scenes {
 namespace {
@@ -58,6 +60,7 @@ MainCanvasParts MainCanvas() {
     // Later pages draw over earlier ones: the results over the level, and the settings over everything.
     AddLivesPanel& livesPanel = AddLivesPopup(root);
     MainMenuPage(root, &livesPanel);
+    controller.tabPanelManager = TabBar(root);
     UIGame& game = GamePage(root);
     LevelCompletePage(root);
     LevelFailedPage(root, &livesPanel);
