@@ -113,9 +113,13 @@ void GameController::MaxLevelDataMigration() {
 
 void GameController::WhenStarted() {
     if (Stavoro::LevelController::CheckCurrentLevelHasTutorial()) {
-        LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] { State().isGameActive = true; });
+        LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] {
+            State().isGameActive = true;
+            UIController::DisbaleBottomTabPanel();
+        });
     } else {
         UIController::ShowPage<UIMainMenu>();
+        UIController::EnableBottomTabPanel();
         Stavoro::CameraModeConstants::ChangeToOrtho();
     }
     GameLoading::MarkAsReadyToHide();
@@ -194,6 +198,7 @@ void GameController::ReturnToMenu() {
     Stavoro::CameraModeConstants::ChangeToOrtho();
     Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
     UIController::ShowPage<UIMainMenu>();
+    UIController::EnableBottomTabPanel();
     SaveController::Save();
 }
 
