@@ -22,9 +22,6 @@ constexpr Vector3 TAP_BOX_CENTER{0, 0.55f, 0};
 constexpr Vector3 TAP_BOX_SIZE{0.9f, 1.1f, 0.9f};
 constexpr Vector2 SHADOW_SIZE{0.62f, 0.62f};
 
-constexpr Color FLOOR = Color::Hex(0xEDE8F5);
-constexpr Color BORDER = Color::Hex(0xB9B0D0);
-
 AnimationTrack Track(std::string part, Property property, std::vector<Key> keys) {
     return {.part = std::move(part), .property = property, .keys = std::move(keys)};
 }
@@ -161,11 +158,11 @@ Prefab PassengerPrefab(LevelElement::Type type) {
     });
 }
 
-TileData BoardTiles() {
-    return {.cellPrefab = Piece("Tile cell", "tile_cell", FLOOR),
-            .borderPrefab = Piece("Tile border", "tile_border", BORDER),
-            .innerCornerPrefab = Piece("Tile inner corner", "tile_inner_corner", BORDER),
-            .outerCornerPrefab = Piece("Tile outer corner", "tile_outer_corner", BORDER)};
+TileData BoardTiles(Color floor, Color border) {
+    return {.cellPrefab = Piece("Tile cell", "tile_cell", floor),
+            .borderPrefab = Piece("Tile border", "tile_border", border),
+            .innerCornerPrefab = Piece("Tile inner corner", "tile_inner_corner", border),
+            .outerCornerPrefab = Piece("Tile outer corner", "tile_outer_corner", border)};
 }
 
 Prefab PoofPrefab() {

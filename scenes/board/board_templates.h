@@ -16,7 +16,8 @@ std::shared_ptr<const AnimatorController> PassengerAnimator();
 /// A passenger of that colour: the figure, its shadow and the box that a tap hits.
 Prefab PassengerPrefab(LevelElement::Type type);
 
-TileData BoardTiles();
+/// The board's floor and its rim, in the colours of an environment.
+TileData BoardTiles(Color floor = Color::Hex(0xEDE8F5), Color border = Color::Hex(0xB9B0D0));
 
 /// A puff where a passenger takes its seat.
 Prefab PoofPrefab();

@@ -148,9 +148,9 @@ void BuildFlag(BusBehavior& bus, Transform& mount) {
     flag.flagParent->SetActive(false);
 }
 
-void BuildBus(GameObject& root, Type type) {
+void BuildBus(GameObject& root, Type type, const std::string& modelName) {
     MeshRenderer& model =
-        Model::Instantiate("bus", &root.GetTransform(), Material::CreateOutlined(ElementColor(type)));
+        Model::Instantiate(modelName, &root.GetTransform(), Material::CreateOutlined(ElementColor(type)));
     MaterialPropertyBlock block;
     block.SetFloat(Shader::OUTLINE_WIDTH, BUS_OUTLINE_WIDTH);
     model.SetPropertyBlock(block);
@@ -168,11 +168,11 @@ void BuildBus(GameObject& root, Type type) {
     BuildFlag(bus, *shape.FindDescendant("FlagMount"));
 }
 
-void BuildDock(Transform& environment, EnvironmentBehavior& behavior) {
+void BuildDock(Transform& environment, EnvironmentBehavior& behavior, const std::string& dockModel) {
     GameObject& object = GameObject::Create("Dock", &environment);
     object.GetTransform().SetLocalPosition({0, 0, Lane::DOCK_Z});
     MeshRenderer& platform =
-        Model::Instantiate("dock", &object.GetTransform(), Material::CreateOutlined(Palette::CREAM));
+        Model::Instantiate(dockModel, &object.GetTransform(), Material::CreateOutlined(Palette::CREAM));
     MaterialPropertyBlock block;
     block.SetFloat(Shader::OUTLINE_WIDTH, SCENERY_OUTLINE_WIDTH);
     platform.SetPropertyBlock(block);
@@ -191,18 +191,18 @@ void BuildDock(Transform& environment, EnvironmentBehavior& behavior) {
     }
 }
 
-void BuildEnvironment(GameObject& root) {
+void BuildEnvironment(GameObject& root, const EnvironmentLook& look) {
     Transform& environment = root.GetTransform();
     auto& behavior = root.AddComponent<EnvironmentBehavior>();
 
     Transform& lane = Point(environment, "Lane", {0, 0, Lane::LANE_Z});
-    MeshRenderer& road = Model::Instantiate("lane", &lane, Material::CreateOutlined(Palette::CREAM));
+    MeshRenderer& road = Model::Instantiate(look.lane, &lane, Material::CreateOutlined(Palette::CREAM));
     MaterialPropertyBlock block;
     block.SetFloat(Shader::OUTLINE_WIDTH, SCENERY_OUTLINE_WIDTH);
     road.SetPropertyBlock(block);
 
     Transform& sign = Point(environment, "Bus stop", {Lane::COLLECT_X + 2.9f, 0, Lane::LANE_Z - 1.75f});
-    Model::Instantiate("bus_stop", &sign, Material::CreateOutlined(Palette::CREAM)).SetPropertyBlock(block);
+    Model::Instantiate(look.stop, &sign, Material::CreateOutlined(Palette::CREAM)).SetPropertyBlock(block);
     sign.Object().AddComponent<BlobShadow>().size = {0.4f, 0.4f};
 
     behavior.busSpawnPos = Point(environment, "Bus spawn", {Lane::SPAWN_X, 0, Lane::LANE_Z});
@@ -210,7 +210,7 @@ void BuildEnvironment(GameObject& root) {
     behavior.busCollectPos = Point(environment, "Bus collect", {Lane::COLLECT_X, 0, Lane::LANE_Z});
     behavior.busExitPos = Point(environment, "Bus exit", {Lane::EXIT_X, 0, Lane::LANE_Z});
     behavior.stavoroPos = Point(environment, "Stop point", {Lane::COLLECT_X, 0, Lane::LANE_Z});
-    BuildDock(environment, behavior);
+    BuildDock(environment, behavior, look.dock);
 }
 
 Prefab SlotHighlightPrefab() {
@@ -252,12 +252,17 @@ Color ElementColor(LevelElement::Type type) {
     }
 }
 
-Prefab EnvironmentPrefab() {
-    return Prefab("Environment", BuildEnvironment);
+Prefab EnvironmentPrefab(const EnvironmentLook& look) {
+    return Prefab("Environment", [look](GameObject& root) { BuildEnvironment(root, look); });
 }
 
-Prefab BusPrefab(LevelElement::Type type) {
-    return Prefab("Bus " + std::string(EnumName(type)), [type](GameObject& root) { BuildBus(root, type); });
+Prefab BusPrefab(LevelElement::Type type, std::string_view model) {
+    return Prefab("Bus " + std::string(EnumName(type)),
+                  [type, name = std::string(model)](GameObject& root) { BuildBus(root, type, name); });
+}
+
+std::span<const LevelElement::Type> PassengerColours() {
+    return PASSENGER_COLOURS;
 }
 
 std::shared_ptr<BusSkinsDatabase> BusSkins() {

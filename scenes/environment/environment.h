@@ -7,6 +7,7 @@
 #include "scenes/kit/palette.h"
 
 #include <memory>
+#include <span>
 
 namespace Scenes {
 
@@ -33,11 +34,22 @@ constexpr float EXIT_X = 15;
 /// The colour of a passenger kind, and of its bus.
 Color ElementColor(LevelElement::Type type);
 
-/// The ground with the dock and the lane, holding an `EnvironmentBehavior`.
-Prefab EnvironmentPrefab();
+/// The models that dress one environment: the road with its verges, the stop's sign and the dock.
+struct EnvironmentLook {
+    std::string lane = "lane";
+    std::string stop = "bus_stop";
+    std::string dock = "dock";
+};
 
-/// A bus of that colour, holding a `BusBehavior`.
-Prefab BusPrefab(LevelElement::Type type);
+/// The ground with the dock and the lane, holding an `EnvironmentBehavior`.
+Prefab EnvironmentPrefab(const EnvironmentLook& look = {});
+
+/// A bus of that colour, holding a `BusBehavior`. The model needs the parts Body, Seat1 to Seat3,
+/// FlagMount and EnterPosition.
+Prefab BusPrefab(LevelElement::Type type, std::string_view model = "bus");
+
+/// Every passenger colour, which each bus skin has a bus of.
+std::span<const LevelElement::Type> PassengerColours();
 
 /// The game's bus skins: one skin with a bus of every passenger colour.
 std::shared_ptr<BusSkinsDatabase> BusSkins();
