@@ -1,0 +1,187 @@
+#include "scenes/board/board_templates.h"
+#include "scenes/environment/environment.h"
+#include "scenes/skinstore/skin_store.h"
+#include "screens/skinstore/skin_preview_3d.h"
+
+#include "platform/core/clock.h"
+#include "platform/scene/models/model.h"
+#include "platform/scene/visuals/blob_shadow.h"
+
+namespace Scenes {
+namespace {
+
+using Corvane::SkinStore::PreviewType;
+using Corvane::SkinStore::SkinPreview3D;
+using Corvane::SkinStore::SkinStoreDatabase;
+using Corvane::SkinStore::SkinStoreProductData;
+using Corvane::SkinStore::SkinTab;
+using Corvane::SkinStore::TabData;
+using Price = SkinStoreProductData::PurchaseType;
+
+struct EnvironmentSkin {
+    std::string id;
+    EnvironmentLook look;
+    Color floor;
+    Color border;
+    Price price;
+    int cost;
+};
+
+/// Town first: it is what a new player plays on.
+const std::vector<EnvironmentSkin>& EnvironmentSkinList() {
+    static const std::vector<EnvironmentSkin> list{
+        {"environment_town", {}, Color::Hex(0xEDE8F5), Color::Hex(0xB9B0D0), Price::InGameCurrency, 0},
+        {"environment_beach",
+         {"lane_beach", "bus_stop_beach", "dock_beach"},
+         Color::Hex(0xFBF0D2),
+         Color::Hex(0xE0BD7E),
+         Price::InGameCurrency,
+         300},
+        {"environment_snow",
+         {"lane_snow", "bus_stop_snow", "dock_snow"},
+         Color::Hex(0xF1F6FC),
+         Color::Hex(0xA7BFDC),
+         Price::RewardedVideo,
+         3},
+    };
+    return list;
+}
+
+struct BusSkin {
+    std::string id;
+    std::string model;
+    Price price;
+    int cost;
+};
+
+const std::vector<BusSkin>& BusSkinList() {
+    static const std::vector<BusSkin> list{
+        {"bus_open_top", "bus", Price::InGameCurrency, 0},
+        {"bus_double_decker", "bus_double_decker", Price::InGameCurrency, 200},
+        {"bus_school", "bus_school", Price::InGameCurrency, 350},
+        {"bus_tram", "bus_tram", Price::RewardedVideo, 2},
+        {"bus_camper", "bus_camper", Price::InGameCurrency, 500},
+        {"bus_retro", "bus_retro", Price::RewardedVideo, 3},
+        {"bus_monster", "bus_monster", Price::InGameCurrency, 800},
+    };
+    return list;
+}
+
+constexpr LevelElement::Type PREVIEW_COLOUR = LevelElement::Type::Block_Blue;
+
+/// The bus that the 3D preview turns on its stand.
+Prefab BusPreviewModel(const std::string& model) {
+    return Prefab("Bus preview " + model, [model](GameObject& root) {
+        MeshRenderer& shape = Model::Instantiate(model, &root.GetTransform(),
+                                                 Material::CreateOutlined(ElementColor(PREVIEW_COLOUR)));
+        MaterialPropertyBlock block;
+        block.SetFloat(Shader::OUTLINE_WIDTH, 2.5f);
+        shape.SetPropertyBlock(block);
+        root.AddComponent<BlobShadow>().size = {4.1f, 1.7f};
+    });
+}
+
+/// Turns the shown model slowly, so the player sees it from every side.
+class Turntable final : public Component {
+public:
+    float degreesPerSecond = 24;
+    void EachFrame() override {
+        GetTransform().SetLocalEulerAngles({0, angle += degreesPerSecond * Time::DeltaTime(), 0});
+    }
+
+private:
+    float angle = -30;
+};
+
+/// A stand far below the level with a camera that looks down on it at three quarters.
+Prefab BusPreviewStage() {
+    return Prefab("Bus preview stage", [](GameObject& root) {
+        auto& preview = root.AddComponent<SkinPreview3D>();
+        GameObject& stand = GameObject::Create("Stand", &root.GetTransform());
+        Model::Instantiate("preview_stand", &stand.GetTransform(), Material::CreateOutlined(Palette::CREAM));
+        GameObject& turntable = GameObject::Create("Turntable", &root.GetTransform());
+        turntable.AddComponent<Turntable>();
+        preview.prefabParent = turntable.GetTransform();
+
+        GameObject& eye = GameObject::Create("Preview camera", &root.GetTransform());
+        eye.GetTransform().SetLocalPosition({0, 5.6f, -11.5f});
+        eye.GetTransform().SetLocalEulerAngles({24, 0, 0});
+        auto& camera = eye.AddComponent<Camera>();
+        camera.fieldOfView = 30;
+        camera.backgroundColor = Color::Hex(0xCFE8FF);
+        preview.previewCamera = camera;
+    });
+}
+
+} // namespace
+
+std::shared_ptr<Stavoro::EnvironmentSkinsDatabase> EnvironmentSkinsCatalogue() {
+    auto database = std::make_shared<Stavoro::EnvironmentSkinsDatabase>();
+    for (const EnvironmentSkin& entry : EnvironmentSkinList()) {
+        Stavoro::EnvironmentSkinData& skin = database->skins.emplace_back();
+        skin.id = entry.id;
+        skin.previewSprite = "skins/" + entry.id;
+        skin.environmentPrefab = EnvironmentPrefab(entry.look);
+        skin.tileData = BoardTiles(entry.floor, entry.border);
+    }
+    return database;
+}
+
+std::shared_ptr<Stavoro::BusSkinsDatabase> BusSkinsCatalogue() {
+    auto database = std::make_shared<Stavoro::BusSkinsDatabase>();
+    for (const BusSkin& entry : BusSkinList()) {
+        Stavoro::BusSkinData& skin = database->skins.emplace_back();
+        skin.id = entry.id;
+        skin.previewSprite = "skins/" + entry.id;
+        for (LevelElement::Type type : PassengerColours())
+            skin.busData.push_back({type, BusPrefab(type, entry.model)});
+    }
+    return database;
+}
+
+SkinStoreDatabase SkinStoreCatalogue() {
+    SkinStoreDatabase database;
+    database.coinsForAdsAmount = 100;
+    database.tabs = {
+        TabData{.uniqueId = "tab_world",
+                .name = "Skins_world",
+                .type = SkinTab::World,
+                .previewType = PreviewType::Preview_2D,
+                .backgroundImage = "ui/page_pattern",
+                .backgroundColor = Color::Hex(0xBFE6FF),
+                .panelColor = Color::Hex(0xFFF6E0),
+                .tabActiveColor = Color::Hex(0xFFC421),
+                .tabDisabledColor = Color::Hex(0xC9C2DE),
+                .productBackgroundColor = Color::Hex(0xDDF0FF)},
+        TabData{.uniqueId = "tab_bus",
+                .name = "Skins_bus",
+                .type = SkinTab::Bus,
+                .previewType = PreviewType::Preview_3D,
+                .previewPrefab = BusPreviewStage(),
+                .backgroundColor = Color::Hex(0xCFE8FF),
+                .panelColor = Color::Hex(0xFFF6E0),
+                .tabActiveColor = Color::Hex(0xFFC421),
+                .tabDisabledColor = Color::Hex(0xC9C2DE),
+                .productBackgroundColor = Color::Hex(0xFFE7C2)},
+    };
+    int id = 0;
+    auto add = [&](int tab, const std::string& skinId, Price price, int cost, Prefab preview) {
+        SkinStoreProductData& product = database.products.emplace_back();
+        product.uniqueId = "product_" + skinId;
+        product.id = id++;
+        product.tabId = tab;
+        product.name = skinId;
+        product.openedSprite = "skins/" + skinId;
+        product.lockedSprite = "skins/" + skinId;
+        product.skinId = skinId;
+        product.previewPrefab = std::move(preview);
+        product.purchaseType = price;
+        product.cost = std::max(cost, 1);
+    };
+    for (const EnvironmentSkin& skin : EnvironmentSkinList()) add(0, skin.id, skin.price, skin.cost, {});
+    for (const BusSkin& skin : BusSkinList())
+        add(1, skin.id, skin.price, skin.cost, BusPreviewModel(skin.model));
+    return database;
+}
+
+} // namespace Scenes

@@ -1,0 +1,161 @@
+#include "scenes/pages/game_pages.h"
+#include "scenes/pages/pages.h"
+#include "scenes/skinstore/skin_store.h"
+#include "screens/skinstore/ui_skin_store.h"
+
+#include "platform/ui/canvas.h"
+
+namespace Scenes {
+namespace {
+
+using Corvane::SkinStore::UISkinItem;
+using Corvane::SkinStore::UISkinItemsGrid;
+using Corvane::SkinStore::UISkinStore;
+using Corvane::SkinStore::UISkinStoreTab;
+
+constexpr float PANEL_HEIGHT = 930;
+constexpr float TAB_ROW_HEIGHT = 130;
+constexpr float TILE_SIZE = 300;
+
+/// A product tile: the skin's picture on a coloured mask, a price tag over its foot, and a ring for the
+/// selected one. It is named after nothing: the page names each tile after its product.
+Prefab StoreItemTemplate() {
+    return Prefab(
+        "Store item",
+        [](GameObject& object) {
+            auto& root = static_cast<RectTransform&>(object.GetTransform());
+            root.SetSizeDelta({TILE_SIZE, TILE_SIZE});
+            auto& item = object.AddComponent<UISkinItem>();
+
+            Image& back = Panel(root, "ui/tile", Fill());
+            back.raycastTarget = true;
+            item.button = object.AddComponent<Button>();
+            item.productMaskImage = Panel(root, "ui/rounded", Fill({18, 18, 18, 18}));
+            item.productImage = Picture(root, "skins/bus_open_top", {.size = {250, 200}, .at = {0, 22}});
+
+            RectTransform& cost =
+                Node(root, "Price", {.size = {230, 76}, .anchor = Anchor::BOTTOM, .at = {0, 36}});
+            item.costOutline = cost.Object();
+            item.costBackground = Panel(cost, "ui/pill", Fill());
+            item.currencyImage =
+                Picture(cost, "icons/coin", {.size = {64, 64}, .anchor = Anchor::LEFT, .at = {40, 0}});
+            item.costText =
+                Label(cost, {"0"}, 44, {.size = {150, 64}, .anchor = Anchor::RIGHT, .at = {-82, 0}});
+            item.inGamePurchaseTypeBackColor = Color::Hex(0x2B2350);
+            item.rewardedPurchaseTypeBackColor = Color::Hex(0x994DE6);
+            item.availableCostColor = Color::White();
+            item.notAvailableCostColor = Color::Hex(0xFF8A80);
+
+            Image& ring = Panel(root, "ui/rounded_outline", Fill({-8, -8, -8, -8}));
+            ring.color = Palette::GOLD;
+            item.selectionOutlineImage = ring.Object();
+            Picture(ring, "icons/check", {.size = {80, 80}, .anchor = Anchor::TOP_RIGHT, .at = {-24, -24}});
+        },
+        &GameObject::Create<RectTransform>);
+}
+
+Prefab TabTemplate() {
+    return Prefab(
+        "Tab",
+        [](GameObject& object) {
+            auto& root = static_cast<RectTransform&>(object.GetTransform());
+            root.SetSizeDelta({420, 110});
+            auto& tab = object.AddComponent<UISkinStoreTab>();
+            tab.backImage = Panel(root, "ui/rounded", Fill());
+            tab.backImage->raycastTarget = true;
+            tab.button = object.AddComponent<Button>();
+            RectTransform& on = Node(root, "Selected");
+            Panel(on, "ui/tab_selected", Fill({-6, -6, -6, -6})).color = Palette::INK.WithAlpha(0.25f);
+            tab.enabledMask = on.Object();
+            RectTransform& off = Node(root, "Unselected");
+            Panel(off, "ui/rounded", Fill()).color = Color::White().WithAlpha(0.25f);
+            tab.disabledMask = off.Object();
+            tab.text = Label(root, {""}, 50, Fill({20, 10, 20, 10}));
+        },
+        &GameObject::Create<RectTransform>);
+}
+
+} // namespace
+
+void SkinStorePage(const Component& mainCanvas) {
+    RectTransform& root = PageRoot(mainCanvas, "Skin store page");
+    auto& page = root.Object().AddComponent<UISkinStore>();
+    page.tabButtonTemplate = TabTemplate();
+    page.itemTemplate = StoreItemTemplate();
+    page.adsIcon = "icons/video";
+
+    // The preview fills the screen behind everything else; the 3D stage draws into the raw image.
+    RectTransform& preview = Node(root, "Preview");
+    page.previewFade = UIFadeAnimation(Ref<Component>(preview));
+    Image& background = Backdrop(preview, "ui/page_pattern");
+    background.raycastTarget = true;
+    page.backgroundImage = background;
+    RectTransform& raw = Node(preview, "Preview 3D");
+    auto& rawImage = raw.Object().AddComponent<RawImage>();
+    rawImage.raycastTarget = true;
+    page.preview3DRawImage = rawImage;
+
+    RectTransform& safe = Node(root, "Safe area");
+    page.safeAreaRectTransform = safe;
+    page.preview2DImage = Picture(safe, "skins/environment_town", {.size = {900, 900}, .at = {0, 330}});
+
+    CurrencyUIPanelSimple& coins =
+        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
+    page.coinsPanel = coins;
+    page.coinsPanelFade = UIFadeAnimation(Ref<Component>(coins));
+    page.closeButton = IconButton(safe, "Close", "icons/close", ButtonStyle::Danger,
+                                  {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
+    Label(safe, Key("Skins"), 84, {.size = {560, 120}, .anchor = Anchor::TOP, .at = {0, -230}});
+
+    // The panel rises from below the screen and rests on the safe area's foot.
+    RectTransform& panel = Node(
+        safe, "Products panel",
+        {.size = {0, PANEL_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, PANEL_HEIGHT / 2}, .stretchX = true});
+    page.productsPanel = panel;
+    Image& panelBack = Panel(panel, "ui/card", Fill({-20, 0, -20, -40}));
+    panelBack.raycastTarget = true;
+    page.productsPanelBackground = panelBack;
+
+    page.coinsForAdsButton =
+        IconTextButton(panel, "Coins for video", "icons/video", {""}, ButtonStyle::Offer,
+                       {.size = {300, 150}, .anchor = Anchor::TOP_RIGHT, .at = {-170, 60}});
+    page.coinsForAdsText = *page.coinsForAdsButton->Object().GetComponentInChildren<Text>();
+    page.coinsForAdsCurrencyImage =
+        Picture(*page.coinsForAdsButton, "icons/coin",
+                {.size = {60, 60}, .anchor = Anchor::TOP_RIGHT, .at = {-10, -10}});
+
+    page.tabContainer = Node(
+        panel, "Tabs",
+        {.size = {760, TAB_ROW_HEIGHT}, .anchor = Anchor::TOP_LEFT, .at = {420, -TAB_ROW_HEIGHT / 2 - 40}});
+
+    RectTransform& view = Node(panel, "Products", Fill({0, TAB_ROW_HEIGHT + 60, 0, 110}));
+    view.Object().AddComponent<RectMask>();
+    auto& scroll = view.Object().AddComponent<ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    RectTransform& content =
+        Node(view, "Grid", {.size = {1080, 0}, .anchor = Anchor::TOP_LEFT, .stretchY = true});
+    content.SetPivot({0, 1});
+    scroll.content = content;
+    page.productsScroll = scroll;
+    auto& grid = content.Object().AddComponent<UISkinItemsGrid>();
+    grid.cellSize = {TILE_SIZE, TILE_SIZE};
+    grid.paddingLeft = grid.paddingRight = (1080 - 3 * TILE_SIZE - 2 * grid.spacing.x) / 2;
+    page.itemsGrid = grid;
+
+    Image& fade = Picture(panel, "ui/fade",
+                          {.size = {120, 0}, .anchor = Anchor::RIGHT, .at = {-60, 0}, .stretchY = true});
+    page.scrollFadeImage = fade;
+
+    RectTransform& bar =
+        Node(panel, "Scrollbar", {.size = {700, 26}, .anchor = Anchor::BOTTOM, .at = {0, 70}});
+    Panel(bar, "ui/bar_track", Fill());
+    auto& scrollbar = bar.Object().AddComponent<Scrollbar>();
+    RectTransform& handle = Node(bar, "Handle");
+    Panel(handle, "ui/bar_fill", Fill());
+    scrollbar.handleRect = handle;
+    scroll.horizontalScrollbar = scrollbar;
+    page.horizontalScrollbar = scrollbar;
+}
+
+} // namespace Scenes
