@@ -19,6 +19,7 @@
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "screens/skinstore/skin_store_controller.h"
 
 namespace Corvane {
 namespace {
@@ -88,12 +89,14 @@ void GameController::WhenCreated() {
     CacheComponent(tutorialController);
     CacheComponent(powerUpsController);
     CacheComponent(skinController);
+    CacheComponent(skinStoreController);
 
     if (UIController* pages = uiController) pages->Init();
     if (particlesController) particlesController->Init();
     if (tutorialController) tutorialController->Init();
     if (powerUpsController) powerUpsController->Init();
     if (skinController) skinController->Init();
+    if (skinStoreController) skinStoreController->Init(skinController);
     if (MusicSource* music = musicSource) {
         music->Init();
         music->Activate();

@@ -20,6 +20,10 @@ class SkinsController;
 
 class TutorialController;
 
+namespace SkinStore {
+class SkinStoreController;
+}
+
 namespace Stavoro {
 class LevelController;
 class PUController;
@@ -84,6 +88,7 @@ private:
     TutorialController* tutorialController = nullptr;
     Stavoro::PUController* powerUpsController = nullptr;
     SkinsController* skinController = nullptr;
+    SkinStore::SkinStoreController* skinStoreController = nullptr;
 };
 
 } // namespace Corvane
