@@ -19,9 +19,11 @@
 #include "scenes/pages/tab_bar.h"
 #include "scenes/powerups/powerups.h"
 #include "scenes/scenes.h"
+#include "scenes/skinstore/skin_store.h"
 #include "scenes/sorting_orders.h"
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/skinstore/skin_store_controller.h"
 #include "screens/tabbar/tab_panel_manager.h"
 
 namespace Scenes {
@@ -64,6 +66,7 @@ MainCanvasParts MainCanvas() {
     UIGame& game = GamePage(root);
     LevelCompletePage(root);
     LevelFailedPage(root, &livesPanel);
+    SkinStorePage(root);
     PUUIPurchasePanel& purchase = PowerUpPurchasePanel(root);
     PUUIController& bar = PowerUpBar(game, purchase);
     PowerUpUnlockPanel(root);
@@ -97,7 +100,8 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
     level.startZ = BOARD_START_Z;
 
     auto& skins = holder.AddComponent<SkinsController>();
-    skins.handler.skinProviders = {EnvironmentSkins(BoardTiles()), BusSkins()};
+    skins.handler.skinProviders = {EnvironmentSkinsCatalogue(), BusSkinsCatalogue()};
+    holder.AddComponent<SkinStore::SkinStoreController>().database = SkinStoreCatalogue();
     holder.AddComponent<CurvatureManager>();
     holder.AddComponent<LivesManager>();
 }

@@ -54,6 +54,11 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     Picture(hint, "icons/hand", {.size = {170, 170}, .anchor = Anchor::TOP, .at = {40, -85}});
     Label(hint, Key("Tap_to_play"), 76, {.size = {520, 110}, .anchor = Anchor::BOTTOM, .at = {0, 55}});
 
+    // The side column: the skin store.
+    page.skinsButton = IconButton(safe, "Skins", "icons/tab_skins", ButtonStyle::Special,
+                                  {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 260}});
+    Label(*page.skinsButton, Key("Skins"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+
     page.playButton = TextButton(safe, "Play", {}, ButtonStyle::Confirm,
                                  {.size = {620, 210}, .anchor = Anchor::BOTTOM, .at = {0, 380}});
     page.playButtonText = *page.playButton->Object().GetComponentInChildren<Text>();

@@ -11,6 +11,7 @@
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "monetisation/ads/ads_manager.h"
 #include "screens/settings/ui_settings.h"
+#include "screens/skinstore/ui_skin_store.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +45,7 @@ void UIMainMenu::Init() {
     coinsPanel->Init();
     playButton->onClick.Add(this, &UIMainMenu::PlayButton);
     if (tapToPlayButton) tapToPlayButton->onClick.Add(this, &UIMainMenu::TapToPlayButton);
+    if (skinsButton) skinsButton->onClick.Add(this, &UIMainMenu::SkinsButton);
     NotchSaveArea::RegisterRectTransform(safeZoneTransform);
     if (noAdsButton) {
         noAdsButton->onClick.Add(this, &UIMainMenu::NoAdButton);
@@ -96,6 +98,21 @@ void UIMainMenu::TapToPlayButton() {
         return;
     }
     GameController::StartGame();
+}
+
+void UIMainMenu::SkinsButton() {
+    if (isStarting || !IsPageDisplayed() || UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
+    UIController::HidePage<UIMainMenu>();
+    UIController::ShowPage<SkinStore::UISkinStore>();
+    UIController::PageClosed().Add(this,
+                                   [this](UIPage& page, const std::type_info&) { OnSkinsStoreClosed(page); });
+    PlayButtonSound();
+}
+
+void UIMainMenu::OnSkinsStoreClosed(UIPage& page) {
+    if (!dynamic_cast<SkinStore::UISkinStore*>(&page)) return;
+    UIController::PageClosed().Remove(this);
+    UIController::ShowPage<UIMainMenu>();
 }
 
 void UIMainMenu::OnPlayTriggered(int levelId) {

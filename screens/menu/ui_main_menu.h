@@ -24,6 +24,7 @@ public:
     Ref<Button> tapToPlayButton;
     Ref<Button> playButton;
     Ref<Text> playButtonText;
+    Ref<Button> skinsButton;
 
     /// Opens when a level is asked for with no life left.
     Ref<AddLivesPanel> livesPanel;
@@ -39,6 +40,10 @@ public:
 
     void PlayButton();
     void TapToPlayButton();
+
+    /// Opens the skin store in place of this page, which comes back when the store closes.
+    void SkinsButton();
+
     /// A level from the menu costs a life, taken shortly after it starts. With none left the add-lives
     /// panel opens, and the level starts once a video has earned one.
     void OnPlayTriggered(int levelId);
@@ -51,6 +56,7 @@ public:
 
 private:
     void StartPulse();
+    void OnSkinsStoreClosed(UIPage& page);
 
     TweenHandle tapToPlayPingPong;
     TweenHandle tapToPlayScale;
