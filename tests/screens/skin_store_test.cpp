@@ -1,0 +1,126 @@
+#include "framework/currency/currencies_controller.h"
+#include "framework/save/save_controller.h"
+#include "framework/skins/skins_controller.h"
+#include "gameplay/buses/bus_behavior.h"
+#include "gameplay/buses/environment_behavior.h"
+#include "gameplay/levels/level_files.h"
+#include "platform/scene/game_object.h"
+#include "screens/skinstore/skin_store_controller.h"
+#include "tests/player/player.h"
+#include "tools/replay/board_player.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using Corvane::CurrenciesController;
+using Corvane::CurrencyType;
+using Corvane::SkinsController;
+using Corvane::SkinStore::SkinStoreController;
+using Corvane::Stavoro::BusSkinsDatabase;
+using Corvane::Stavoro::EnvironmentBehavior;
+using Corvane::Stavoro::EnvironmentSkinsDatabase;
+using Platform::Transform;
+
+constexpr std::string_view ONE_BUS = R"({
+  "width": 3, "height": 1, "slotsCount": 5,
+  "elementsData": [
+    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
+  ],
+  "busSpawnQueue": ["Block_Red"]
+})";
+
+/// A first launch starts the tutorial level; this leaves it for the menu and opens the store there.
+void OpenStore(Player& player) {
+    player.Wait(1s);
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1.5s);
+    player.Tap("Skins");
+    player.Wait(1s);
+}
+
+std::string SelectedBus() {
+    return SkinsController::Instance()->GetSelectedSkin<BusSkinsDatabase>()->id;
+}
+
+std::string SelectedEnvironment() {
+    return SkinsController::Instance()->GetSelectedSkin<EnvironmentSkinsDatabase>()->id;
+}
+
+/// The model of the bus that now stands at the stop.
+std::string BusModelOnTheLane(Player& player) {
+    StartLevel(player, Corvane::Stavoro::ParseLevel(ONE_BUS, "test level"), false);
+    player.Wait(3s);
+    const auto* bus = EnvironmentBehavior::CollectingBus();
+    return bus ? bus->GetTransform().Child(0).Object().name : "no bus";
+}
+
+TEST(SkinStore, ANewPlayerOwnsTheFirstSkinOfEachKindAndTheRestArePriced) {
+    Player player;
+    OpenStore(player);
+    EXPECT_EQ(SelectedEnvironment(), "environment_town");
+    EXPECT_EQ(SelectedBus(), "bus_open_top");
+    EXPECT_EQ(player.Reads("product_environment_beach"), "300");
+    EXPECT_EQ(player.Reads("product_environment_snow"), "0/3");
+}
+
+TEST(SkinStore, CoinsBuyAndSelectASkinThatSurvivesARelaunchAndDressesTheLevel) {
+    Player player;
+    CurrenciesController::Set(CurrencyType::Coins, 300);
+    OpenStore(player);
+    player.Tap("product_environment_beach");
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+    EXPECT_EQ(SelectedEnvironment(), "environment_beach");
+
+    // Not enough coins: the tile cannot be pressed and nothing is bought.
+    player.Tap("tab_bus");
+    player.Wait(0.5s);
+    EXPECT_FALSE(SkinStoreController::Instance()->BuyProduct(
+        SkinStoreController::Instance()->GetProducts(*SkinStoreController::Instance()->GetTab(1))[1], true,
+        false));
+    EXPECT_EQ(SelectedBus(), "bus_open_top");
+
+    player.RelaunchAfter();
+    EXPECT_EQ(SelectedEnvironment(), "environment_beach");
+    ASSERT_NE(EnvironmentBehavior::Instance(), nullptr);
+    const Transform* lane = EnvironmentBehavior::Instance()->GetTransform().FindDescendant("Lane");
+    ASSERT_NE(lane, nullptr);
+    EXPECT_EQ(lane->Child(0).Object().name, "lane_beach");
+}
+
+TEST(SkinStore, EachWatchedVideoCountsAndIsSavedAndTheLastOneUnlocks) {
+    Player player;
+    OpenStore(player);
+    player.Tap("tab_bus");
+    player.Wait(0.5s);
+    EXPECT_EQ(player.Reads("product_bus_tram"), "0/2");
+    player.Tap("product_bus_tram");
+    player.Wait(1s);
+    player.Tap("Get Reward Button");
+    player.Wait(3s);
+    EXPECT_EQ(player.Reads("product_bus_tram"), "1/2");
+    EXPECT_TRUE(Corvane::SaveController::IsSaveRequired());
+
+    // The count is saved like any other change: the next launch still has it.
+    player.RelaunchAfter();
+    OpenStore(player);
+    player.Tap("tab_bus");
+    player.Wait(0.5s);
+    EXPECT_EQ(player.Reads("product_bus_tram"), "1/2");
+    player.Tap("product_bus_tram");
+    player.Wait(1s);
+    player.Tap("Get Reward Button");
+    player.Wait(3s);
+    EXPECT_EQ(SelectedBus(), "bus_tram");
+
+    player.Tap("Close");
+    player.Wait(1s);
+    EXPECT_EQ(BusModelOnTheLane(player), "bus_tram");
+}
+
+} // namespace
+} // namespace Testing
