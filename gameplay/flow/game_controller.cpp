@@ -116,10 +116,7 @@ void GameController::MaxLevelDataMigration() {
 
 void GameController::WhenStarted() {
     if (Stavoro::LevelController::CheckCurrentLevelHasTutorial()) {
-        LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] {
-            State().isGameActive = true;
-            UIController::DisbaleBottomTabPanel();
-        });
+        LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] { State().isGameActive = true; });
     } else {
         UIController::ShowPage<UIMainMenu>();
         UIController::EnableBottomTabPanel();
@@ -153,6 +150,8 @@ void GameController::LoadTheLevel(int levelIndex, SimpleCallback onComplete) {
 
 void GameController::StartGame() {
     State().isGameActive = true;
+    // The tab bar belongs to the menu: it slides away whichever way a level starts.
+    UIController::DisbaleBottomTabPanel();
     UIController::HidePage<UIMainMenu>();
     UIController::ShowPage<UIGame>();
 }

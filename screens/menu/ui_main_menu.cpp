@@ -93,7 +93,6 @@ void UIMainMenu::TapToPlayButton() {
     // With nothing on the board a start would leave the player before an empty screen: load the level.
     // Either way tap-to-play is free.
     if (!IsBoardReady()) {
-        UIController::DisbaleBottomTabPanel();
         GameController::LoadLevel(LevelController::MaxReachedLevelIndex(), nullptr);
         return;
     }
@@ -125,7 +124,6 @@ void UIMainMenu::OnPlayTriggered(int levelId) {
         return;
     }
     isStarting = true;
-    UIController::DisbaleBottomTabPanel();
     GameController::LoadLevel(levelId, nullptr);
     Tween::DelayedCall(LIFE_TAKEN_AFTER, [] { LivesManager::RemoveLife(); });
 }

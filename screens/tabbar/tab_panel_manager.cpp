@@ -118,6 +118,7 @@ void TabPanelManager::UpdateTabContentPanels(int index) {
 }
 
 void TabPanelManager::DisableTabPanel() {
+    if (!Object().ActiveSelf()) return;
     RectTransform& rect = GetRectTransform();
     KillActive(slideCase);
     isSlidingOut = true;

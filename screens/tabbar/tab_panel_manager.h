@@ -58,7 +58,7 @@ public:
     void UpdateTabButtons(int selectedIndex);
     void UpdateTabContentPanels(int index);
 
-    /// Slides down and away, then the banner comes up.
+    /// Slides down and away from where it is, then the banner comes up. Nothing once it has gone.
     void DisableTabPanel() override;
 
     /// The banner goes, then the bar slides back with Home marked. A slide away still running is undone.
