@@ -46,26 +46,26 @@ AddLivesPanel& AddLivesPopup(const Component& mainCanvas) {
     popup.backgroundImage = dim;
     popup.backColor = dim.color;
 
-    Image& card = Card(root, {.size = {860, 900}, .at = {0, -40}});
+    Image& card = Card(root, {.size = {860, 1000}, .at = {0, -40}});
     popup.panel = card.GetRectTransform();
     popup.hidePos = {0, HIDDEN_BELOW, 0};
     Title(card, Key("Lives_title"));
     popup.closeButton = CloseButton(card);
 
     const Image& heart =
-        Picture(card, "icons/heart", {.size = {300, 300}, .anchor = Anchor::TOP, .at = {0, -330}});
+        Picture(card, "icons/heart", {.size = {270, 270}, .anchor = Anchor::TOP, .at = {0, -320}});
     popup.livesAmountText = Label(heart, {}, 120, Fill({40, 50, 40, 70}));
     popup.livesAmountText->Object().name = "Lives amount";
 
-    Label(card, Key("Lives_next"), 50, {.size = {700, 80}, .at = {0, -120}}, LabelStyle::Ink);
-    const Image& well = Panel(card, "ui/inset", {.size = {360, 110}, .at = {0, -220}});
+    Label(card, Key("Lives_next"), 50, {.size = {700, 80}, .at = {0, -50}}, LabelStyle::Ink);
+    const Image& well = Panel(card, "ui/inset", {.size = {360, 110}, .at = {0, -150}});
     Picture(well, "icons/clock", {.size = {80, 80}, .anchor = Anchor::LEFT, .at = {60, 0}}).color =
         Palette::SKY;
     popup.timeText = Label(well, {}, 60, Fill({110, 10, 30, 10}), LabelStyle::Ink);
     popup.timeText->Object().name = "Lives next time";
 
     popup.button = IconTextButton(card, "Get a life", "icons/video", Key("Lives_watch"), ButtonStyle::Offer,
-                                  {.size = {600, 180}, .anchor = Anchor::BOTTOM, .at = {0, 150}});
+                                  {.size = {600, 180}, .anchor = Anchor::BOTTOM, .at = {0, 140}});
     popup.lifeRecievedAudio = AudioClip::Load("life");
     root.Object().SetActive(false);
     return popup;

@@ -41,7 +41,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     page.coinsPanel = coins;
     page.coinsLabelScalable = UIScaleAnimation(Ref<Component>(coins));
-    LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -96}}, livesPanel);
+    LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {50, -96}}, livesPanel);
     page.livesPanel = livesPanel;
 
     // The whole middle of the screen starts the level; the hint shows where.
