@@ -30,4 +30,7 @@ std::vector<GalleryState> DockGalleryStates();
 /// The special effects, the spawner and the wall on the board.
 std::vector<GalleryState> EffectGalleryStates();
 
+/// The lives on the menu, the add-lives panel and the tab bar.
+std::vector<GalleryState> LivesGalleryStates();
+
 } // namespace Testing
