@@ -1,5 +1,6 @@
 #include "framework/audio/music_source.h"
 #include "framework/effects/particles_controller.h"
+#include "framework/language/language_utils.h"
 #include "framework/skins/skins_controller.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/board/camera_mode_constants.h"
@@ -103,7 +104,7 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
     skins.handler.skinProviders = {EnvironmentSkinsCatalogue(), BusSkinsCatalogue()};
     holder.AddComponent<SkinStore::SkinStoreController>().database = SkinStoreCatalogue();
     holder.AddComponent<CurvatureManager>();
-    holder.AddComponent<LivesManager>();
+    holder.AddComponent<LivesManager>().data.fullText = Pellio::LanguageUtils::GetLocaleString("Lives_full");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "framework/save/save_controller.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "platform/text/localization.h"
+#include "platform/text/text.h"
 #include "screens/lives/lives_widgets.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
@@ -339,6 +341,25 @@ TEST(AddLivesPanel, AWatchedVideoGivesALifeAndClosingInAnyWayLeavesTheBoardFree)
     player.Wait(1s);
     EXPECT_FALSE(AddLivesPanel::IsPanelOpened()) << "a second hide must not leave the board blocked";
     EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+TEST(AddLivesPanel, EveryLanguageHasItsWordsAndTheyFit) {
+    for (const char* locale : {"en-GB", "es", "de-AT", "ru", "ar", "he", "ja"}) {
+        Player player{{.locale = locale}};
+        ToTheMenu(player);
+        TakeLives(5);
+        player.Tap("Add lives");
+        player.Wait(0.5s);
+        for (const char* shown : {"Add lives panel", "Lives"})
+            for (const Text* text : player.Find(shown)->GetComponentsInChildren<Text>())
+                EXPECT_TRUE(text->Fits() && !text->HasMissingGlyph()) << locale << ": " << text->GetText();
+        LivesManager::StartInfiniteLives(60);
+        player.Wait(61s);
+        if (std::string_view(locale) != "en-GB") {
+            EXPECT_NE(TimeShown(player), "FULL!") << locale << ": full lives read in the player's language";
+        }
+        EXPECT_EQ(Localization::MissingKeys(), std::vector<std::string>{}) << locale;
+    }
 }
 
 /// Every moment of play that takes or gives a life, through the screen.
