@@ -5,6 +5,8 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
 #include "platform/desktop/local_store.h"
+#include "platform/desktop/local_ad_network.h"
+#include "platform/desktop/log_services.h"
 #include "platform/desktop/openal_audio_device.h"
 #include "platform/desktop/rumble_bridge.h"
 #include "platform/desktop/sdl_window.h"
@@ -39,6 +41,13 @@ void ProvideBackEnds() {
     auto store = std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
     store->askBuyer = Scenes::AskTestPurchase;
     Services::Provide<StoreService>(store);
+    // The outside services stand in locally: nothing here touches the network.
+    constexpr std::chrono::milliseconds AD_ANSWER_DELAY{400};
+    Services::Provide<AdNetworks>(std::make_shared<AdNetworks>(
+        AdNetworks{std::make_shared<LocalAdNetwork>("MEDIATION", AD_ANSWER_DELAY),
+                   std::make_shared<LocalAdNetwork>("MOBILE ADS", AD_ANSWER_DELAY)}));
+    Services::Provide<AnalyticsService>(std::make_shared<LogAnalytics>());
+    Services::Provide<AttributionService>(std::make_shared<LogAttribution>());
 }
 
 void Play() {
