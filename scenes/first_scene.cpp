@@ -14,6 +14,7 @@
 #include "platform/core/json.h"
 #include "scenes/kit/kit.h"
 #include "scenes/pages/ad_dummy_canvas.h"
+#include "scenes/pages/ad_network_canvas.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
 
@@ -69,6 +70,7 @@ ProjectInitSettings InitSettings() {
     MonetizationInitModule monetization;
     monetization.settings = LoadData<MonetizationSettings>("monetization.json");
     monetization.dummyCanvasPrefab = UIPrefab("[ADS DUMMY CANVAS]", BuildAdDummyCanvas);
+    monetization.networkCanvasPrefab = UIPrefab("[AD NETWORK CANVAS]", BuildAdNetworkCanvas);
 
     return {{Shared(std::move(initializer)), Shared(values.save), Shared(TweenInitModule()),
              Shared(LoadData<AudioInitModule>("audio.json")), Shared(values.haptic),

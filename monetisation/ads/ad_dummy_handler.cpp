@@ -93,16 +93,19 @@ bool AdDummyController::IsFullScreenShown() const {
     return interstitialObject->ActiveSelf() || rewardedVideoObject->ActiveSelf();
 }
 
-bool AdDummyHandler::InitProviderAsync() {
+void AdDummyHandler::InitProviderAsync(InitCallback done) {
     if (Monetization::VerboseLogging()) Log::Info("[AdsManager]: Dummy Ads is trying to initialize!");
     if (adsSettings && adsSettings->IsDummyEnabled()) {
         AdDummyController* controller = AdDummyController::CreateObject();
-        if (!controller) return false;
+        if (!controller) {
+            done(false);
+            return;
+        }
         dummyController = *controller;
         dummyController->Init(*adsSettings);
     }
     if (Monetization::VerboseLogging()) Log::Info("[AdsManager]: Dummy Ads initialization complete");
-    return true;
+    done(true);
 }
 
 void AdDummyHandler::ShowBanner() {

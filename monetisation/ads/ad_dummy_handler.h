@@ -60,7 +60,7 @@ public:
     bool IsRewardedVideoLoaded() const override { return isRewardVideoLoaded; }
 
 protected:
-    bool InitProviderAsync() override;
+    void InitProviderAsync(InitCallback done) override;
 
 private:
     Ref<AdDummyController> dummyController;

@@ -13,25 +13,34 @@ void AdProviderHandler::LinkSettings(const MonetizationSettings& settings) {
     adsSettings = &settings.adsSettings;
 }
 
-bool AdProviderHandler::InitAsync() {
-    if (isInitialized) return true;
-    const bool started = InitProviderAsync();
-    if (started) {
-        isInitialized = true;
-        AdsManager::OnProviderInitialized(providerType);
-        if (Monetization::VerboseLogging())
-            Log::Info("[AdsManager]: {} is initialized!", EnumName(providerType));
+void AdProviderHandler::InitAsync(InitCallback done) {
+    if (isInitialized) {
+        if (done) done(true);
+        return;
     }
-    return started;
+    InitProviderAsync([this, done = std::move(done)](bool started) {
+        if (started) {
+            isInitialized = true;
+            AdsManager::OnProviderInitialized(providerType);
+            if (Monetization::VerboseLogging())
+                Log::Info("[AdsManager]: {} is initialized!", EnumName(providerType));
+        }
+        if (done) done(started);
+    });
 }
 
 void AdProviderHandler::HandleAdLoadFailure(AdType adType, const std::string& errorMessage, int& retryAttempt,
                                             SimpleCallback retryAction) {
+    HandleAdLoadFailure(EnumName(adType), errorMessage, retryAttempt, std::move(retryAction));
+}
+
+void AdProviderHandler::HandleAdLoadFailure(std::string_view kindName, const std::string& errorMessage,
+                                            int& retryAttempt, SimpleCallback retryAction) {
     if (Monetization::VerboseLogging())
-        Log::Error("[AdsManager]: {} failed to load with error: {}", EnumName(adType), errorMessage);
+        Log::Error("[AdsManager]: {} failed to load with error: {}", kindName, errorMessage);
     ++retryAttempt;
     if (retryAttempt > MAX_RETRY_ATTEMPTS) {
-        Log::Error("[AdsManager]: {} failed after {} retries.", EnumName(adType), MAX_RETRY_ATTEMPTS);
+        Log::Error("[AdsManager]: {} failed after {} retries.", kindName, MAX_RETRY_ATTEMPTS);
         return;
     }
     Tween::DelayedCall(std::exp2(static_cast<float>(retryAttempt)), std::move(retryAction), true);

@@ -24,8 +24,14 @@ public:
 
     void LinkSettings(const MonetizationSettings& settings);
 
-    /// Starts the network once; later calls answer at once. Reports the start to the ads manager.
-    bool InitAsync();
+    using InitCallback = std::function<void(bool started)>;
+
+    /// Starts the network once; later calls answer at once. `done` hears the result on the main thread,
+    /// now or in a later frame. Reports the start to the ads manager.
+    void InitAsync(InitCallback done);
+
+    /// The app went to the background (false) or came back (true).
+    virtual void OnAppForegroundChanged(bool /*foreground*/) {}
 
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
@@ -38,10 +44,14 @@ public:
     virtual bool IsRewardedVideoLoaded() const = 0;
 
 protected:
-    virtual bool InitProviderAsync() = 0;
+    /// Calls `done` once, on the main thread.
+    virtual void InitProviderAsync(InitCallback done) = 0;
 
     /// Logs a failed load and tries again after 4, 8, 16 and 32 seconds of real time, then gives up.
+    /// Main thread only: the retry is a delayed call of the tween engine.
     void HandleAdLoadFailure(AdType adType, const std::string& errorMessage, int& retryAttempt,
+                             SimpleCallback retryAction);
+    void HandleAdLoadFailure(std::string_view kindName, const std::string& errorMessage, int& retryAttempt,
                              SimpleCallback retryAction);
 
     int interstitialRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE;

@@ -5,6 +5,7 @@
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/system_message.h"
 #include "monetisation/ads/ad_dummy_handler.h"
+#include "monetisation/ads/network_ad_handler.h"
 #include "platform/core/clock.h"
 #include "platform/core/date_time.h"
 #include "platform/core/launch.h"
@@ -131,17 +132,31 @@ void TryToLoadFirstAds() {
     state.firstAdsRoutine = Tween::InvokeCoroutine(LoadFirstAdsRoutine());
 }
 
-void InitializeModules(bool loadAds) {
-    for (const auto& [provider, handler] : State().advertisingActiveModules) {
-        Log::Info("[AdsManager]: {} is trying to initialize!", EnumName(provider));
-        if (handler->InitAsync()) {
+/// Starts the active handlers one after another, each once the one before has answered.
+void InitializeModules(std::vector<AdProvider> providers, size_t next, bool loadAds) {
+    if (next == providers.size()) {
+        if (loadAds) TryToLoadFirstAds();
+        return;
+    }
+    const AdProvider provider = providers[next];
+    AdProviderHandler* handler = ActiveHandler(provider);
+    if (!handler) return;
+    Log::Info("[AdsManager]: {} is trying to initialize!", EnumName(provider));
+    handler->InitAsync([providers = std::move(providers), next, loadAds, provider](bool started) mutable {
+        if (started) {
             if (Monetization::VerboseLogging())
                 Log::Info("[AdsManager]: {} initialized successfully.", EnumName(provider));
         } else {
             Log::Error("[AdsManager]: {} failed to initialize.", EnumName(provider));
         }
-    }
-    if (loadAds) TryToLoadFirstAds();
+        InitializeModules(std::move(providers), next + 1, loadAds);
+    });
+}
+
+void InitializeModules(bool loadAds) {
+    std::vector<AdProvider> providers;
+    for (const auto& entry : State().advertisingActiveModules) providers.push_back(entry.first);
+    InitializeModules(std::move(providers), 0, loadAds);
 }
 
 /// The interstitial gate, after the level check. Answers false for a refusal and true once one shows.
@@ -208,6 +223,12 @@ void AdsManager::AdEventExecutor::EachFrame() {
     }
 }
 
+void AdsManager::AdEventExecutor::WhenPaused(bool isPaused) {
+    // The app's own pause notice stands for the networks' foreground notifier.
+    for (const auto& [provider, handler] : State().advertisingActiveModules)
+        handler->OnAppForegroundChanged(!isPaused);
+}
+
 void AdsManager::Init(const MonetizationSettings& monetizationSettings, GameObject& executorHost) {
     AdsState& state = State();
     if (state.isModuleInitialized) {
@@ -227,6 +248,8 @@ void AdsManager::Init(const MonetizationSettings& monetizationSettings, GameObje
 
     state.adProviders.clear();
     state.adProviders.push_back(std::make_unique<AdDummyHandler>(AdProvider::Dummy));
+    state.adProviders.push_back(std::make_unique<AdMobHandler>(AdProvider::AdMob));
+    state.adProviders.push_back(std::make_unique<MaxAdsHandler>(AdProvider::MaxAds));
 
     if (Preferences::HasKey(FIRST_LAUNCH_PREFS)) {
         state.lastInterstitialTime = Now() + state.settings->interstitialStartDelay;
@@ -235,7 +258,8 @@ void AdsManager::Init(const MonetizationSettings& monetizationSettings, GameObje
         Preferences::SetInt(FIRST_LAUNCH_PREFS, 1);
     }
 
-    executorHost.AddComponent<AdEventExecutor>();
+    // A host that ran the manager before its unload keeps its one executor.
+    if (!executorHost.GetComponent<AdEventExecutor>()) executorHost.AddComponent<AdEventExecutor>();
 
     const AdsSettings& settings = *state.settings;
     const auto isUsed = [&settings](AdProvider provider) {

@@ -42,6 +42,7 @@ public:
     class AdEventExecutor final : public Component {
     public:
         void EachFrame() override;
+        void WhenPaused(bool isPaused) override;
     };
 
     /// Once per launch, after the save and the tween engine. `executorHost` is a scene object that lasts

@@ -15,8 +15,8 @@ namespace Pellio {
 enum class AdType { Banner = 0, Interstitial = 1, RewardedVideo = 2 };
 ENUM_NAMES(AdType, Banner, Interstitial, RewardedVideo);
 
-/// The numbers are those the settings store. Only `Dummy` is served on this platform; a kind given any
-/// other provider is reported as selected but not active.
+/// The numbers are those the settings store. `Dummy`, `AdMob` and `MaxAds` have handlers; a kind given
+/// another provider is reported as selected but not active.
 enum class AdProvider { Disable = 0, Dummy = 1, AdMob = 2, LegacyAds = 3, LevelPlay = 4, MaxAds = 5 };
 ENUM_NAMES(AdProvider, Disable, Dummy, AdMob, LegacyAds, LevelPlay, MaxAds);
 
@@ -30,6 +30,65 @@ struct AdDummyContainer {
     template <class Visitor>
     void Fields(Visitor& field) {
         field("bannerPosition", bannerPosition);
+    }
+};
+
+enum class BannerPlacementType { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3 };
+ENUM_NAMES(BannerPlacementType, Banner, MediumRectangle, IABBanner, Leaderboard);
+
+/// The ad unit ids of one network. Only the Android ids are read; the iOS ids are kept for that build.
+struct NetworkAdUnits {
+    std::string androidBannerID;
+    std::string iOSBannerID;
+    std::string androidInterstitialID;
+    std::string iOSInterstitialID;
+    std::string androidRewardedVideoID;
+    std::string iOSRewardedVideoID;
+    std::string androidAppOpenAdID;
+    std::string iOSAppOpenAdID;
+    bool useAppOpenAd = false;
+    BannerPlacementType bannerType = BannerPlacementType::Banner;
+    BannerPosition bannerPosition = BannerPosition::Bottom;
+
+    template <class Visitor>
+    void UnitFields(Visitor& field) {
+        field("androidBannerID", androidBannerID);
+        field("iOSBannerID", iOSBannerID);
+        field("androidInterstitialID", androidInterstitialID);
+        field("iOSInterstitialID", iOSInterstitialID);
+        field("androidRewardedVideoID", androidRewardedVideoID);
+        field("iOSRewardedVideoID", iOSRewardedVideoID);
+        field("androidAppOpenAdID", androidAppOpenAdID);
+        field("iOSAppOpenAdID", iOSAppOpenAdID);
+        field("useAppOpenAd", useAppOpenAd);
+        field("bannerType", bannerType);
+        field("bannerPosition", bannerPosition);
+    }
+};
+
+/// The mediation network's key and units.
+struct MaxAdsContainer : NetworkAdUnits {
+    std::string maxSdkKey;
+
+    template <class Visitor>
+    void Fields(Visitor& field) {
+        field("maxSdkKey", maxSdkKey);
+        UnitFields(field);
+    }
+};
+
+/// The mobile-ads network's app ids and units; an app-open ad is kept for so many hours.
+struct AdMobContainer : NetworkAdUnits {
+    std::string androidAppId;
+    std::string iosAppId;
+    int appOpenAdExpirationHoursTime = 4;
+
+    template <class Visitor>
+    void Fields(Visitor& field) {
+        field("androidAppId", androidAppId);
+        field("iosAppId", iosAppId);
+        UnitFields(field);
+        field("appOpenAdExpirationHoursTime", appOpenAdExpirationHoursTime);
     }
 };
 
@@ -58,6 +117,8 @@ struct AdsSettings {
     bool isUMPEnabled = true;
     bool isIDFAEnabled = false;
 
+    AdMobContainer adMobContainer;
+    MaxAdsContainer maxAdsContainer;
     AdDummyContainer dummyContainer;
 
     bool IsDummyEnabled() const {
@@ -80,6 +141,8 @@ struct AdsSettings {
         field("loadingMessage", loadingMessage);
         field("isUMPEnabled", isUMPEnabled);
         field("isIDFAEnabled", isIDFAEnabled);
+        field("adMobContainer", adMobContainer);
+        field("maxAdsContainer", maxAdsContainer);
         field("dummyContainer", dummyContainer);
     }
 };

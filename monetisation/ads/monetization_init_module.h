@@ -15,6 +15,9 @@ public:
     /// The canvas of the test ads, with an `AdDummyController` on its root.
     Prefab dummyCanvasPrefab;
 
+    /// The screen of the outside networks that draw through the game, with an `AdNetworkCanvas`.
+    Prefab networkCanvasPrefab;
+
     std::string_view ModuleName() const override { return "Monetization"; }
     void CreateComponent() override;
 };
