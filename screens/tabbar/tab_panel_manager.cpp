@@ -7,11 +7,17 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/skinstore/ui_skin_store.h"
 
 namespace Corvane {
 namespace {
 
 constexpr int HOME_TAB = 0;
+constexpr int SKINS_TAB = 1;
+
+void PlayButtonSound() {
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+}
 constexpr Color UNSELECTED{0.5f, 0.5f, 0.5f, 0};
 
 } // namespace
@@ -44,13 +50,31 @@ void BottomTab::OnTabClicked() {
 
 void TabActionHandler::CreateActionsList(std::vector<SimpleCallback>& actionList) {
     mainMenuPage = UIController::GetPage<UIMainMenu>();
-    actionList = {[this] { ShowHome(); }};
+    actionList = {[this] { ShowHome(); }, [this] { ShowSkins(); }};
+}
+
+int TabActionHandler::TabOf(const UIPage& page) {
+    if (dynamic_cast<const UIMainMenu*>(&page)) return HOME_TAB;
+    if (dynamic_cast<const SkinStore::UISkinStore*>(&page)) return SKINS_TAB;
+    return -1;
 }
 
 void TabActionHandler::ShowHome() {
+    if (UIController::IsDisplayed<SkinStore::UISkinStore>()) UIController::HidePage<SkinStore::UISkinStore>();
     if (UIController::IsDisplayed<UIMainMenu>()) return;
     UIController::ShowPage<UIMainMenu>();
-    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+    PlayButtonSound();
+}
+
+void TabActionHandler::ShowSkins() {
+    if (UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
+    // The menu's own button leaves it for the store and brings it back when the store closes.
+    if (UIMainMenu* menu = mainMenuPage; menu && menu->IsPageDisplayed()) {
+        menu->SkinsButton();
+        return;
+    }
+    UIController::ShowPage<SkinStore::UISkinStore>();
+    PlayButtonSound();
 }
 
 void TabPanelManager::WhenStarted() {
@@ -63,7 +87,17 @@ void TabPanelManager::Init() {
     defaultYPosition = GetRectTransform().AnchoredPosition().y;
     ButtonsSetup();
     actions.CreateActionsList(actionList);
+    UIController::PageOpened().Add(this, [this](UIPage& page, const std::type_info&) { OnPageOpened(page); });
     ShowPanel(HOME_TAB, false);
+}
+
+void TabPanelManager::WhenDestroyed() {
+    UIController::PageOpened().Remove(this);
+}
+
+void TabPanelManager::OnPageOpened(UIPage& page) {
+    const int tab = TabActionHandler::TabOf(page);
+    if (tab >= 0 && tab < int(actionList.size()) && tab != selectedIndex) ShowPanel(tab, false);
 }
 
 void TabPanelManager::ButtonsSetup() {

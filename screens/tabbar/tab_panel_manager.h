@@ -41,6 +41,10 @@ public:
 
     void CreateActionsList(std::vector<SimpleCallback>& actionList);
     void ShowHome();
+    void ShowSkins();
+
+    /// The tab of a home page, or -1 for any other page.
+    static int TabOf(const UIPage& page);
 };
 
 class TabPanelManager final : public BottomTabPanel {
@@ -68,8 +72,12 @@ public:
     float DefaultYPosition() const { return defaultYPosition; }
 
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
+    /// Whichever way a home page opens, its tab is the marked one.
+    void OnPageOpened(UIPage& page);
+
     std::vector<Ref<RectTransform>> TabContentPanels;
     std::vector<Ref<RectTransform>> TabTexts;
     std::vector<SimpleCallback> actionList;

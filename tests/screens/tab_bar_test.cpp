@@ -5,6 +5,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "platform/ui/image.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/skinstore/ui_skin_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
 #include "tools/replay/board_player.h"
 
@@ -96,14 +97,34 @@ TEST(TabBar, ComesBackOnTheMenuWhateverItsSlidesWereDoing) {
     }
 }
 
-TEST(TabBar, TheHomeTabKeepsOneHomePageShown) {
+TEST(TabBar, AfterAnySequenceOfTabsOneHomePageShowsAndItsTabIsMarked) {
+    using Corvane::SkinStore::UISkinStore;
     Player player;
     ToTheMenu(player);
-    player.Tap("Home tab");
-    player.Tap("Home tab");
-    player.Frame();
-    EXPECT_TRUE(UIController::IsDisplayed<UIMainMenu>());
-    EXPECT_EQ(Bar().SelectedIndex(), 0);
+    const auto expectShown = [&](int tab) {
+        player.Wait(0.8s);
+        EXPECT_EQ(UIController::IsDisplayed<UIMainMenu>(), tab == 0);
+        EXPECT_EQ(UIController::IsDisplayed<UISkinStore>(), tab == 1);
+        EXPECT_EQ(Bar().SelectedIndex(), tab);
+        EXPECT_TRUE(player.Sees("Tab bar"));
+    };
+    const struct {
+        const char* tap;
+        int shown;
+    } steps[] = {{"Home tab", 0}, {"Skins tab", 1}, {"Skins tab", 1}, {"Home tab", 0},
+                 {"Home tab", 0}, {"Skins tab", 1}, {"Home tab", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tap);
+        player.Tap(step.tap);
+        expectShown(step.shown);
+    }
+
+    // The same pages reached without the bar mark their tabs too.
+    player.Tap("Skins");
+    expectShown(1);
+    UIController::HidePage<UISkinStore>();
+    expectShown(0);
+
     Bar().ShowPanel(4, true);
     EXPECT_EQ(Bar().SelectedIndex(), 0) << "an index with no tab changes nothing";
 }
