@@ -63,11 +63,12 @@ MainCanvasParts MainCanvas() {
     // Later pages draw over earlier ones: the results over the level, and the settings over everything.
     AddLivesPanel& livesPanel = AddLivesPopup(root);
     MainMenuPage(root, &livesPanel);
-    controller.tabPanelManager = TabBar(root);
     UIGame& game = GamePage(root);
     LevelCompletePage(root);
     LevelFailedPage(root, &livesPanel);
     SkinStorePage(root);
+    // Over every home page, so that a tab can always be reached.
+    controller.tabPanelManager = TabBar(root);
     PUUIPurchasePanel& purchase = PowerUpPurchasePanel(root);
     PUUIController& bar = PowerUpBar(game, purchase);
     PowerUpUnlockPanel(root);

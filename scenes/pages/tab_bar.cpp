@@ -16,7 +16,8 @@ struct TabLook {
 
 /// The tabs in tab order, one for each home page that the game has.
 const std::vector<TabLook>& Tabs() {
-    static const std::vector<TabLook> tabs = {{"Home tab", "icons/tab_home", "Tab_home"}};
+    static const std::vector<TabLook> tabs = {{"Home tab", "icons/tab_home", "Tab_home"},
+                                              {"Skins tab", "icons/tab_skins", "Tab_skins"}};
     return tabs;
 }
 
