@@ -1,4 +1,4 @@
-// The lives on the menu, counting down and infinite, the add-lives panel, and the tab bar.
+// The lives on the menu, counting down and infinite, the add-lives panel, and the tab bar on the skins.
 
 #include "screens/lives/lives_manager.h"
 #include "tools/gallery/gallery.h"
@@ -34,6 +34,12 @@ std::vector<GalleryState> LivesGalleryStates() {
              MenuWithTwoLivesLeft(player);
              player.Tap("Add lives");
              player.Wait(0.5s);
+         }},
+        {"tab_bar_skins",
+         [](Player& player) {
+             MenuWithTwoLivesLeft(player);
+             player.Tap("Skins tab");
+             player.Wait(1s);
          }},
         {"add_lives_panel_empty",
          [](Player& player) {
