@@ -23,6 +23,7 @@ struct IAPState {
     IAPSettings settings;
     std::unique_ptr<IAPWrapper> wrapper;
     IAPManager::PurchaseGrant grant;
+    bool isOpenForGrants = false;
 
     Event<> onPurchaseModuleInitted;
     IAPManager::ProductCallback onPurchaseComplete;
@@ -45,7 +46,7 @@ void Verbose(fmt::format_string<Args...> format, Args&&... args) {
 } // namespace
 
 void IAPManager::StoreExecutor::EachFrame() {
-    if (IAPWrapper* wrapper = State().wrapper.get()) wrapper->Update();
+    if (IAPWrapper* wrapper = State().wrapper.get(); wrapper && State().isOpenForGrants) wrapper->Update();
 }
 
 void IAPManager::Init(const MonetizationSettings& monetizationSettings, GameObject& executorHost) {
@@ -131,6 +132,10 @@ SimpleBoolSave& IAPManager::ProductSave(ProductKeyType key) {
 
 void IAPManager::SetPurchaseGrant(PurchaseGrant grant) {
     State().grant = std::move(grant);
+}
+
+void IAPManager::OpenForGrants() {
+    State().isOpenForGrants = true;
 }
 
 void IAPManager::OnModuleInitialized() {

@@ -36,7 +36,7 @@ public:
     /// Gives a bought product's contents to the player. The shop sets it; one grant serves every route.
     using PurchaseGrant = std::function<void(ProductKeyType)>;
 
-    /// Pumps the store once a frame.
+    /// Pumps the store once a frame, from the moment the game is open for grants.
     class StoreExecutor final : public Component {
     public:
         void EachFrame() override;
@@ -64,6 +64,9 @@ public:
     /// The record "IAPProduct_" and the key's name: true once a non-consumable is bought.
     static SimpleBoolSave& ProductSave(ProductKeyType key);
     static void SetPurchaseGrant(PurchaseGrant grant);
+
+    /// The store's answers wait until the game scene can take every kind of grant (power-ups, lives).
+    static void OpenForGrants();
 
     // Called by the wrapper.
     static void OnModuleInitialized();

@@ -1,5 +1,6 @@
 #include "monetisation/shop/shop_database.h"
 
+#include "monetisation/iap/iap_manager.h"
 #include "platform/core/errors.h"
 #include "platform/core/json.h"
 #include "platform/core/launch.h"
@@ -85,6 +86,11 @@ ShopItemsManager* ShopItemsManager::Instance() {
 void ShopItemsManager::WhenCreated() {
     if (State().instance) return Destroy(Object());
     State().instance = this;
+}
+
+void ShopItemsManager::WhenStarted() {
+    // The scene is up, with the power-ups and lives that a purchase may grant.
+    IAPManager::OpenForGrants();
 }
 
 } // namespace Pellio

@@ -116,6 +116,7 @@ public:
     const Pellio::ShopDatabase& GetShopDatabase() const { return Pellio::ShopDatabase::Shipped(); }
 
     void WhenCreated() override;
+    void WhenStarted() override;
 };
 
 } // namespace Pellio
