@@ -22,6 +22,7 @@
 #include "scenes/scenes.h"
 #include "scenes/skinstore/skin_store.h"
 #include "scenes/sorting_orders.h"
+#include "scenes/store/store_page.h"
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/skinstore/skin_store_controller.h"
@@ -72,6 +73,7 @@ MainCanvasParts MainCanvas() {
     PUUIPurchasePanel& purchase = PowerUpPurchasePanel(root);
     PUUIController& bar = PowerUpBar(game, purchase);
     PowerUpUnlockPanel(root);
+    StorePage(root);
     livesPanel.GetTransform().SetAsLastSibling();
     SettingsPage(root);
     return {controller, bar};

@@ -64,8 +64,15 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     page.playButtonText = *page.playButton->Object().GetComponentInChildren<Text>();
     page.playButtonText->fontSize = 84;
 
+    // Above it in the column: the store, and the removal of ads while ads may interrupt.
+    page.iapStoreButton = IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
+                                     {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 620}});
+    Label(*page.iapStoreButton, Key("Shop_title"), 34,
+          {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     page.noAdsButton = IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
-                                  {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, -260}});
+                                  {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 440}});
+    Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
+          {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     page.noAdsPopUp = NoAdsPopUp(root);
     return page;
 }

@@ -12,6 +12,7 @@
 #include "monetisation/ads/ads_manager.h"
 #include "screens/settings/ui_settings.h"
 #include "screens/skinstore/ui_skin_store.h"
+#include "screens/store/ui_store.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +48,7 @@ void UIMainMenu::Init() {
     if (tapToPlayButton) tapToPlayButton->onClick.Add(this, &UIMainMenu::TapToPlayButton);
     if (skinsButton) skinsButton->onClick.Add(this, &UIMainMenu::SkinsButton);
     NotchSaveArea::RegisterRectTransform(safeZoneTransform);
+    if (iapStoreButton) iapStoreButton->onClick.Add(this, &UIMainMenu::IAPStoreButton);
     if (noAdsButton) {
         noAdsButton->onClick.Add(this, &UIMainMenu::NoAdButton);
         Pellio::AdsManager::ForcedAdDisabled().Add(this, [this] { ShowAdButton(); });
@@ -72,6 +74,20 @@ void UIMainMenu::PlayHideAnimation() {
 
 void UIMainMenu::ShowAdButton() {
     if (noAdsButton) noAdsButton->Object().SetActive(Pellio::AdsManager::IsForcedAdEnabled());
+}
+
+void UIMainMenu::IAPStoreButton() {
+    if (UIController::IsDisplayed<UIStore>()) return;
+    UIController::HidePage<UIMainMenu>();
+    UIController::ShowPage<UIStore>();
+    UIController::PageClosed().Remove(storeClosedListener);
+    storeClosedListener =
+        UIController::PageClosed().Add(this, [this](UIPage&, const std::type_info& pageType) {
+            if (pageType != typeid(UIStore)) return;
+            UIController::PageClosed().Remove(storeClosedListener);
+            UIController::ShowPage<UIMainMenu>();
+        });
+    PlayButtonSound();
 }
 
 void UIMainMenu::NoAdButton() {

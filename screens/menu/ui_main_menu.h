@@ -28,6 +28,8 @@ public:
 
     /// Opens when a level is asked for with no life left.
     Ref<AddLivesPanel> livesPanel;
+    Ref<Button> iapStoreButton;
+
     /// Shown while ads may interrupt; it opens the popup that sells their removal.
     Ref<Button> noAdsButton;
     Ref<UINoAdsPopUp> noAdsPopUp;
@@ -49,6 +51,8 @@ public:
     void OnPlayTriggered(int levelId);
     void ShowAddLivesPanel();
     void NoAdButton();
+    /// Leaves the menu for the store page, and comes back when it closes.
+    void IAPStoreButton();
     void ShowAdButton();
 
     void ShowTapToPlay(bool immediately);
@@ -61,6 +65,7 @@ private:
     TweenHandle tapToPlayPingPong;
     TweenHandle tapToPlayScale;
     bool isStarting = false;
+    ListenerId storeClosedListener;
 };
 
 } // namespace Corvane

@@ -46,6 +46,7 @@ std::vector<GalleryState> GalleryStates() {
     std::ranges::move(DockGalleryStates(), std::back_inserter(states));
     std::ranges::move(EffectGalleryStates(), std::back_inserter(states));
     std::ranges::move(LivesGalleryStates(), std::back_inserter(states));
+    std::ranges::move(StoreGalleryStates(), std::back_inserter(states));
     return states;
 }
 

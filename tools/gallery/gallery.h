@@ -32,5 +32,7 @@ std::vector<GalleryState> EffectGalleryStates();
 
 /// The lives on the menu, the add-lives panel and the tab bar.
 std::vector<GalleryState> LivesGalleryStates();
+/// The store page, its packs and the purchase sheet.
+std::vector<GalleryState> StoreGalleryStates();
 
 } // namespace Testing
