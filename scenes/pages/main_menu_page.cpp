@@ -66,11 +66,11 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
 
     // Above it in the column: the store, and the removal of ads while ads may interrupt.
     page.iapStoreButton = IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
-                                     {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 620}});
+                                     {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 700}});
     Label(*page.iapStoreButton, Key("Shop_title"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     page.noAdsButton = IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
-                                  {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 440}});
+                                  {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 480}});
     Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     page.noAdsPopUp = NoAdsPopUp(root);
