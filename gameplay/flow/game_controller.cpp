@@ -16,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
 #include "screens/game/ui_game.h"
+#include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
@@ -34,6 +35,16 @@ struct FlowState {
 
 FlowState& State() {
     return Launch::State<FlowState>();
+}
+
+void ShowMap() {
+    GameController* game = GameController::Instance();
+    if (Pellio::MapBehavior* map = game ? game->mapBehavior.Get() : nullptr) map->Show();
+}
+
+void HideMap() {
+    GameController* game = GameController::Instance();
+    if (Pellio::MapBehavior* map = game ? game->mapBehavior.Get() : nullptr) map->Hide();
 }
 
 LevelSave& LevelRecord() {
@@ -118,9 +129,11 @@ void GameController::WhenStarted() {
     if (Stavoro::LevelController::CheckCurrentLevelHasTutorial()) {
         LoadLevel(Stavoro::LevelController::GetCurrentLevel(), [] { State().isGameActive = true; });
     } else {
+        // The map measures the flat view as it shows, so the camera changes first.
+        Stavoro::CameraModeConstants::ChangeToOrtho();
+        ShowMap();
         UIController::ShowPage<UIMainMenu>();
         UIController::EnableBottomTabPanel();
-        Stavoro::CameraModeConstants::ChangeToOrtho();
     }
     GameLoading::MarkAsReadyToHide();
 }
@@ -134,6 +147,7 @@ void GameController::WhenQuitting() {
 }
 
 void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
+    HideMap();
     UIController::HidePage<UIMainMenu>([index, onLevelLoaded = std::move(onLevelLoaded)] {
         Stavoro::LevelController::LoadLevel(index, onLevelLoaded);
         StartGame();
@@ -198,6 +212,7 @@ void GameController::ReturnToMenu() {
     State().isGameActive = false;
     Stavoro::LevelController::UnloadStage();
     Stavoro::CameraModeConstants::ChangeToOrtho();
+    ShowMap();
     Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
     UIController::ShowPage<UIMainMenu>();
     UIController::EnableBottomTabPanel();

@@ -13,6 +13,10 @@
 #include "platform/core/event.h"
 #include "platform/scene/game_object.h"
 
+namespace Pellio {
+class MapBehavior;
+}
+
 namespace Corvane {
 
 class ParticlesController;
@@ -39,6 +43,8 @@ public:
     GameData data;
     Ref<UIController> uiController;
     Ref<MusicSource> musicSource;
+    /// The level map behind the main menu.
+    Ref<Pellio::MapBehavior> mapBehavior;
 
     /// Null while there is no game scene.
     static GameController* Instance();
