@@ -14,6 +14,7 @@
 #include "scenes/board/board_templates.h"
 #include "scenes/effects/effect_templates.h"
 #include "scenes/environment/environment.h"
+#include "scenes/map/map.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
@@ -85,11 +86,12 @@ constexpr float BOARD_START_Z = -1.5f;
 
 /// The controllers of the game. The game controller comes first, since it brings up the others in the order
 /// that they depend on one another when it is created.
-void ScriptsHolder(MusicSource& music, MainCanvasParts canvas) {
+void ScriptsHolder(MusicSource& music, MainCanvasParts canvas, MapBehavior& map) {
     GameObject& holder = GameObject::Create("Scripts holder");
     auto& game = holder.AddComponent<GameController>();
     game.musicSource = music;
     game.uiController = canvas.controller;
+    game.mapBehavior = map;
 
     auto& particles = holder.AddComponent<ParticlesController>();
     particles.particles.emplace_back("Poof", PoofPrefab());
@@ -121,7 +123,7 @@ void BuildGameScene() {
     // Objects wake in the order they are made, and the game controller needs these two awake.
     MusicSource& music = Music();
     const MainCanvasParts canvas = MainCanvas();
-    ScriptsHolder(music, canvas);
+    ScriptsHolder(music, canvas, LevelMap());
     TutorialDescriptions();
 }
 
