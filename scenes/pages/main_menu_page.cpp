@@ -32,10 +32,10 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     RectTransform& root = PageRoot(mainCanvas, "Main menu page");
     auto& page = root.Object().AddComponent<UIMainMenu>();
 
-    Picture(root, "branding/logo", {.size = {900, 420}, .at = {0, 470}});
-
     RectTransform& safe = Node(root, "Safe area");
     page.safeZoneTransform = safe;
+    // Small and high, so that the level map behind the page shows its next levels.
+    Picture(safe, "branding/logo", {.size = {540, 252}, .anchor = Anchor::TOP, .at = {0, -330}});
 
     CurrencyUIPanelSimple& coins =
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
@@ -44,12 +44,12 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {50, -96}}, livesPanel);
     page.livesPanel = livesPanel;
 
-    // The whole middle of the screen starts the level; the hint shows where.
-    RectTransform& tapArea = Node(safe, "Tap to play", {.size = {0, 800}, .at = {0, -40}, .stretchX = true});
+    // The hint itself starts the level; the rest of the screen is the level map's, for its drags and taps.
+    RectTransform& tapArea = Node(safe, "Tap to play", {.size = {520, 300}, .at = {0, -240}});
     auto& tapImage = tapArea.Object().AddComponent<Image>();
     tapImage.color = Color::Clear();
     page.tapToPlayButton = tapArea.Object().AddComponent<Button>();
-    RectTransform& hint = Node(tapArea, "Hint", {.size = {520, 300}, .at = {0, -200}});
+    RectTransform& hint = Node(tapArea, "Hint", Fill());
     page.tapToPlayRect = hint;
     Picture(hint, "icons/hand", {.size = {170, 170}, .anchor = Anchor::TOP, .at = {40, -85}});
     Label(hint, Key("Tap_to_play"), 76, {.size = {520, 110}, .anchor = Anchor::BOTTOM, .at = {0, 55}});

@@ -10,6 +10,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "screens/map/map_behavior.h"
 #include "screens/settings/ui_settings.h"
 #include "screens/skinstore/ui_skin_store.h"
 #include "screens/store/ui_store.h"
@@ -63,12 +64,16 @@ void UIMainMenu::PlayShowAnimation() {
     ShowTapToPlay(false);
     ShowAdButton();
     coinsLabelScalable.Show(COINS_SCALE, COINS_TIME, 0, true);
+    Pellio::MapLevelAbstractBehavior::OnLevelClicked().Remove(this);
+    Pellio::MapLevelAbstractBehavior::OnLevelClicked().Add(this, &UIMainMenu::OnLevelOnMapSelected);
+    Pellio::MapBehavior::EnableScroll();
     UIController::OnPageOpened(*this);
 }
 
 void UIMainMenu::PlayHideAnimation() {
     coinsLabelScalable.Hide(COINS_SCALE, COINS_TIME, 0, true);
     HideTapToPlayButton(false);
+    Pellio::MapLevelAbstractBehavior::OnLevelClicked().Remove(this);
     UIController::OnPageClosed(*this);
 }
 
@@ -119,6 +124,7 @@ void UIMainMenu::SkinsButton() {
     if (isStarting || !IsPageDisplayed() || UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
     UIController::HidePage<UIMainMenu>();
     UIController::ShowPage<SkinStore::UISkinStore>();
+    Pellio::MapBehavior::DisableScroll();
     UIController::PageClosed().Add(this,
                                    [this](UIPage& page, const std::type_info&) { OnSkinsStoreClosed(page); });
     PlayButtonSound();
@@ -128,6 +134,12 @@ void UIMainMenu::OnSkinsStoreClosed(UIPage& page) {
     if (!dynamic_cast<SkinStore::UISkinStore*>(&page)) return;
     UIController::PageClosed().Remove(this);
     UIController::ShowPage<UIMainMenu>();
+}
+
+void UIMainMenu::OnLevelOnMapSelected(int levelId) {
+    if (isStarting || !IsPageDisplayed()) return;
+    PlayButtonSound();
+    OnPlayTriggered(levelId);
 }
 
 void UIMainMenu::OnPlayTriggered(int levelId) {

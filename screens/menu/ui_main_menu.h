@@ -54,6 +54,8 @@ public:
     /// Leaves the menu for the store page, and comes back when it closes.
     void IAPStoreButton();
     void ShowAdButton();
+    /// A level tapped on the map, which has already remembered it as the last accessed one.
+    void OnLevelOnMapSelected(int levelId);
 
     void ShowTapToPlay(bool immediately);
     void HideTapToPlayButton(bool immediately);
