@@ -27,6 +27,7 @@
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/skinstore/skin_store_controller.h"
+#include "screens/skinstore/ui_skin_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
 
 namespace Scenes {
@@ -55,7 +56,9 @@ MainCanvasParts MainCanvas() {
         const AdsSettings* ads = AdsManager::Settings();
         return ads && ads->bannerType != AdProvider::Disable && AdsManager::IsForcedAdEnabled();
     };
-    controller.isHomePageDisplayed = [] { return UIController::IsDisplayed<UIMainMenu>(); };
+    controller.isHomePageDisplayed = [] {
+        return UIController::IsDisplayed<UIMainMenu>() || UIController::IsDisplayed<SkinStore::UISkinStore>();
+    };
 
     RectTransform& topBar = Node(root, "Top bar");
     controller.notchSaveArea.safePanels.push_back(topBar);

@@ -121,7 +121,8 @@ void UIMainMenu::TapToPlayButton() {
 }
 
 void UIMainMenu::SkinsButton() {
-    if (isStarting || !IsPageDisplayed() || UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
+    // The tab bar hides this page before it asks, so only a level on its way in stops the store.
+    if (isStarting || UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
     UIController::HidePage<UIMainMenu>();
     UIController::ShowPage<SkinStore::UISkinStore>();
     Pellio::MapBehavior::DisableScroll();
