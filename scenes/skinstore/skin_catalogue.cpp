@@ -104,10 +104,12 @@ Prefab BusPreviewStage() {
         preview.prefabParent = turntable.GetTransform();
 
         GameObject& eye = GameObject::Create("Preview camera", &root.GetTransform());
-        eye.GetTransform().SetLocalPosition({0, 5.6f, -11.5f});
-        eye.GetTransform().SetLocalEulerAngles({24, 0, 0});
+        // Looking down at 22 degrees from 22 units, pitched so that the stand shows in the page's
+        // preview area, above the product panel.
+        eye.GetTransform().SetLocalPosition({0, 8.9f, -20.4f});
+        eye.GetTransform().SetLocalEulerAngles({35, 0, 0});
         auto& camera = eye.AddComponent<Camera>();
-        camera.fieldOfView = 30;
+        camera.fieldOfView = 40;
         camera.backgroundColor = Color::Hex(0xCFE8FF);
         preview.previewCamera = camera;
     });

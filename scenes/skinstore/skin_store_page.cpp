@@ -13,9 +13,13 @@ using Corvane::SkinStore::UISkinItemsGrid;
 using Corvane::SkinStore::UISkinStore;
 using Corvane::SkinStore::UISkinStoreTab;
 
-constexpr float PANEL_HEIGHT = 930;
+constexpr float PANEL_HEIGHT = 900;
+/// The tab bar lies over the foot of the page.
+constexpr float TAB_BAR_CLEARANCE = 230;
 constexpr float TAB_ROW_HEIGHT = 130;
-constexpr float TILE_SIZE = 300;
+constexpr float TILE_SIZE = 270;
+/// The middle of the space between the title and the panel, from the screen's middle.
+constexpr float PREVIEW_Y = 470;
 
 /// A product tile: the skin's picture on a coloured mask, a price tag over its foot, and a ring for the
 /// selected one. It is named after nothing: the page names each tile after its product.
@@ -30,8 +34,10 @@ Prefab StoreItemTemplate() {
             Image& back = Panel(root, "ui/tile", Fill());
             back.raycastTarget = true;
             item.button = object.AddComponent<Button>();
+            // The ring marks the selected tile and the price's colour an unaffordable one: no grey veil.
+            item.button->disabledTint = Color::White();
             item.productMaskImage = Panel(root, "ui/rounded", Fill({18, 18, 18, 18}));
-            item.productImage = Picture(root, "skins/bus_open_top", {.size = {250, 200}, .at = {0, 22}});
+            item.productImage = Picture(root, "skins/bus_open_top", {.size = {240, 240}, .at = {0, 26}});
 
             RectTransform& cost =
                 Node(root, "Price", {.size = {230, 76}, .anchor = Anchor::BOTTOM, .at = {0, 36}});
@@ -59,18 +65,21 @@ Prefab TabTemplate() {
         "Tab",
         [](GameObject& object) {
             auto& root = static_cast<RectTransform&>(object.GetTransform());
-            root.SetSizeDelta({420, 110});
+            root.SetSizeDelta({280, 110});
             auto& tab = object.AddComponent<UISkinStoreTab>();
             tab.backImage = Panel(root, "ui/rounded", Fill());
             tab.backImage->raycastTarget = true;
             tab.button = object.AddComponent<Button>();
+            // The selected tab cannot be pressed again, but it is the bright one, not a greyed one.
+            tab.button->disabledTint = Color::White();
             RectTransform& on = Node(root, "Selected");
-            Panel(on, "ui/tab_selected", Fill({-6, -6, -6, -6})).color = Palette::INK.WithAlpha(0.25f);
+            Panel(on, "ui/rounded", {.size = {120, 10}, .anchor = Anchor::BOTTOM, .at = {0, 14}}).color =
+                Palette::INK;
             tab.enabledMask = on.Object();
             RectTransform& off = Node(root, "Unselected");
-            Panel(off, "ui/rounded", Fill()).color = Color::White().WithAlpha(0.25f);
+            Panel(off, "ui/rounded", Fill({8, 8, 8, 8})).color = Color::White().WithAlpha(0.3f);
             tab.disabledMask = off.Object();
-            tab.text = Label(root, {""}, 50, Fill({20, 10, 20, 10}));
+            tab.text = Label(root, {""}, 50, Fill({20, 10, 20, 16}));
         },
         &GameObject::Create<RectTransform>);
 }
@@ -97,7 +106,7 @@ void SkinStorePage(const Component& mainCanvas) {
 
     RectTransform& safe = Node(root, "Safe area");
     page.safeAreaRectTransform = safe;
-    page.preview2DImage = Picture(safe, "skins/environment_town", {.size = {900, 900}, .at = {0, 330}});
+    page.preview2DImage = Picture(safe, "skins/environment_town", {.size = {560, 440}, .at = {0, PREVIEW_Y}});
 
     CurrencyUIPanelSimple& coins =
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
@@ -105,20 +114,22 @@ void SkinStorePage(const Component& mainCanvas) {
     page.coinsPanelFade = UIFadeAnimation(Ref<Component>(coins));
     page.closeButton = IconButton(safe, "Close", "icons/close", ButtonStyle::Danger,
                                   {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
-    Label(safe, Key("Skins"), 84, {.size = {560, 120}, .anchor = Anchor::TOP, .at = {0, -230}});
+    Label(safe, Key("Skins"), 80, {.size = {520, 110}, .anchor = Anchor::TOP, .at = {0, -100}});
 
     // The panel rises from below the screen and rests on the safe area's foot.
-    RectTransform& panel = Node(
-        safe, "Products panel",
-        {.size = {0, PANEL_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, PANEL_HEIGHT / 2}, .stretchX = true});
+    RectTransform& panel = Node(safe, "Products panel",
+                                {.size = {0, PANEL_HEIGHT},
+                                 .anchor = Anchor::BOTTOM,
+                                 .at = {0, PANEL_HEIGHT / 2 + TAB_BAR_CLEARANCE},
+                                 .stretchX = true});
     page.productsPanel = panel;
     Image& panelBack = Panel(panel, "ui/card", Fill({-20, 0, -20, -40}));
     panelBack.raycastTarget = true;
     page.productsPanelBackground = panelBack;
 
-    page.coinsForAdsButton =
-        IconTextButton(panel, "Coins for video", "icons/video", {""}, ButtonStyle::Offer,
-                       {.size = {300, 150}, .anchor = Anchor::TOP_RIGHT, .at = {-170, 60}});
+    page.coinsForAdsButton = IconTextButton(
+        panel, "Coins for video", "icons/video", {""}, ButtonStyle::Offer,
+        {.size = {290, 124}, .anchor = Anchor::TOP_RIGHT, .at = {-180, -TAB_ROW_HEIGHT / 2 - 40}});
     page.coinsForAdsText = *page.coinsForAdsButton->Object().GetComponentInChildren<Text>();
     page.coinsForAdsCurrencyImage =
         Picture(*page.coinsForAdsButton, "icons/coin",
@@ -126,7 +137,7 @@ void SkinStorePage(const Component& mainCanvas) {
 
     page.tabContainer = Node(
         panel, "Tabs",
-        {.size = {760, TAB_ROW_HEIGHT}, .anchor = Anchor::TOP_LEFT, .at = {420, -TAB_ROW_HEIGHT / 2 - 40}});
+        {.size = {600, TAB_ROW_HEIGHT}, .anchor = Anchor::TOP_LEFT, .at = {340, -TAB_ROW_HEIGHT / 2 - 40}});
 
     RectTransform& view = Node(panel, "Products", Fill({0, TAB_ROW_HEIGHT + 60, 0, 110}));
     view.Object().AddComponent<RectMask>();

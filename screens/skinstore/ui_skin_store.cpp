@@ -140,7 +140,7 @@ void UISkinItemsGrid::Init(SkinStoreController& controller,
         rect.SetSizeDelta(cellSize);
         rect.SetAnchoredPosition(
             {paddingLeft + cellSize.x * (float(column) + 0.5f) + spacing.x * float(column),
-             -(cellSize.y * (float(row) + 0.5f) + spacing.y * float(row))});
+             -(paddingTop + cellSize.y * (float(row) + 0.5f) + spacing.y * float(row))});
         // Named after its product, so that a player finds a tile by what it sells.
         object->name = containers[static_cast<size_t>(index)].ProductData->uniqueId;
         auto* item = object->GetComponent<UISkinItem>();

@@ -73,6 +73,7 @@ public:
     Vector2 spacing{30, 30};
     float paddingLeft = 40;
     float paddingRight = 40;
+    float paddingTop = 20;
 
     const std::vector<Ref<UISkinItem>>& StoreItemsList() const { return storeItemsList; }
 
