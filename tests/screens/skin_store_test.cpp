@@ -6,6 +6,7 @@
 #include "gameplay/levels/level_files.h"
 #include "platform/scene/game_object.h"
 #include "screens/skinstore/skin_store_controller.h"
+#include "screens/tabbar/tab_panel_manager.h"
 #include "tests/player/player.h"
 #include "tools/replay/board_player.h"
 
@@ -120,6 +121,31 @@ TEST(SkinStore, EachWatchedVideoCountsAndIsSavedAndTheLastOneUnlocks) {
     player.Tap("Close");
     player.Wait(1s);
     EXPECT_EQ(BusModelOnTheLane(player), "bus_tram");
+}
+
+TEST(SkinStore, TheTabBarAndTheCrossLeaveOneHomePageShownWithItsTabMarked) {
+    Player player;
+    OpenStore(player);
+    const auto marked = [&] {
+        return player.Find("Tab bar")->GetComponent<Corvane::TabPanelManager>()->SelectedIndex();
+    };
+    EXPECT_EQ(marked(), 1);
+    player.Tap("Close");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("Skin store page"));
+    EXPECT_TRUE(player.Sees("Main menu page"));
+    EXPECT_EQ(marked(), 0);
+
+    player.Tap("Skins tab");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Skin store page"));
+    EXPECT_FALSE(player.Sees("Main menu page"));
+    EXPECT_EQ(marked(), 1);
+    player.Tap("Home tab");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("Skin store page"));
+    EXPECT_TRUE(player.Sees("Main menu page"));
+    EXPECT_EQ(marked(), 0);
 }
 
 } // namespace

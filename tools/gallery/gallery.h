@@ -35,4 +35,7 @@ std::vector<GalleryState> LivesGalleryStates();
 /// The store page, its packs and the purchase sheet.
 std::vector<GalleryState> StoreGalleryStates();
 
+/// The skin store and the environments.
+std::vector<GalleryState> SkinStoreGalleryStates();
+
 } // namespace Testing
