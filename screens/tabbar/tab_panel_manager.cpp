@@ -8,12 +8,15 @@
 #include "platform/ui/image.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/skinstore/ui_skin_store.h"
+#include "screens/store/ui_store.h"
 
 namespace Corvane {
 namespace {
 
-constexpr int HOME_TAB = 0;
-constexpr int SKINS_TAB = 1;
+using IAPStore::UIStore;
+using SkinStore::UISkinStore;
+
+constexpr int HOME_TAB = TabActionHandler::HOME_TAB;
 
 void PlayButtonSound() {
     AudioController::PlaySound(AudioController::AudioClips().buttonSound);
@@ -50,31 +53,55 @@ void BottomTab::OnTabClicked() {
 
 void TabActionHandler::CreateActionsList(std::vector<SimpleCallback>& actionList) {
     mainMenuPage = UIController::GetPage<UIMainMenu>();
-    actionList = {[this] { ShowHome(); }, [this] { ShowSkins(); }};
+    actionList = {[this] { ShowHome(); }, [this] { ShowSkins(); }, nullptr, [this] { ShowShop(); }};
 }
 
 int TabActionHandler::TabOf(const UIPage& page) {
     if (dynamic_cast<const UIMainMenu*>(&page)) return HOME_TAB;
-    if (dynamic_cast<const SkinStore::UISkinStore*>(&page)) return SKINS_TAB;
+    if (dynamic_cast<const UISkinStore*>(&page)) return SKINS_TAB;
+    if (dynamic_cast<const UIStore*>(&page)) return SHOP_TAB;
     return -1;
 }
 
+int TabActionHandler::DisplayedTab() {
+    if (UIController::IsDisplayed<UIMainMenu>()) return HOME_TAB;
+    if (UIController::IsDisplayed<UISkinStore>()) return SKINS_TAB;
+    if (UIController::IsDisplayed<UIStore>()) return SHOP_TAB;
+    return -1;
+}
+
+void TabActionHandler::FromMenu(std::function<void(UIMainMenu&)> open) {
+    const auto onMenu = [menu = mainMenuPage, open = std::move(open)] {
+        if (menu && menu->IsPageDisplayed()) open(*menu);
+    };
+    // Each store's page brings the menu back as it closes, before this callback runs.
+    if (UIController::IsDisplayed<UISkinStore>()) {
+        UIController::HidePage<UISkinStore>(onMenu);
+    } else if (UIController::IsDisplayed<UIStore>()) {
+        UIController::HidePage<UIStore>(onMenu);
+    } else {
+        UIController::ShowPage<UIMainMenu>();
+        onMenu();
+    }
+}
+
 void TabActionHandler::ShowHome() {
-    if (UIController::IsDisplayed<SkinStore::UISkinStore>()) UIController::HidePage<SkinStore::UISkinStore>();
+    if (UIController::IsDisplayed<UIStore>()) UIController::HidePage<UIStore>();
+    if (UIController::IsDisplayed<UISkinStore>()) UIController::HidePage<UISkinStore>();
     if (UIController::IsDisplayed<UIMainMenu>()) return;
     UIController::ShowPage<UIMainMenu>();
     PlayButtonSound();
 }
 
 void TabActionHandler::ShowSkins() {
-    if (UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
+    if (UIController::IsDisplayed<UISkinStore>()) return;
     // The menu's own button leaves it for the store and brings it back when the store closes.
-    if (UIMainMenu* menu = mainMenuPage; menu && menu->IsPageDisplayed()) {
-        menu->SkinsButton();
-        return;
-    }
-    UIController::ShowPage<SkinStore::UISkinStore>();
-    PlayButtonSound();
+    FromMenu([](UIMainMenu& menu) { menu.SkinsButton(); });
+}
+
+void TabActionHandler::ShowShop() {
+    if (UIController::IsDisplayed<UIStore>()) return;
+    FromMenu([](UIMainMenu& menu) { menu.IAPStoreButton(); });
 }
 
 void TabPanelManager::WhenStarted() {
@@ -88,11 +115,19 @@ void TabPanelManager::Init() {
     ButtonsSetup();
     actions.CreateActionsList(actionList);
     UIController::PageOpened().Add(this, [this](UIPage& page, const std::type_info&) { OnPageOpened(page); });
+    UIController::PageClosed().Add(this, [this](UIPage& page, const std::type_info&) { OnPageClosed(page); });
     ShowPanel(HOME_TAB, false);
 }
 
 void TabPanelManager::WhenDestroyed() {
     UIController::PageOpened().Remove(this);
+    UIController::PageClosed().Remove(this);
+}
+
+void TabPanelManager::OnPageClosed(UIPage& page) {
+    if (TabActionHandler::TabOf(page) < 0) return;
+    const int shown = TabActionHandler::DisplayedTab();
+    if (shown >= 0 && shown != selectedIndex) ShowPanel(shown, false);
 }
 
 void TabPanelManager::OnPageOpened(UIPage& page) {
@@ -116,11 +151,11 @@ void TabPanelManager::AddTabContentPanelAndText(RectTransform& contentPanel, Rec
 }
 
 void TabPanelManager::ShowPanel(int index, bool takeAction) {
-    if (index < 0 || index >= int(actionList.size())) {
+    if (index < 0 || index >= int(actionList.size()) || !actionList[size_t(index)]) {
         Log::Warning("Invalid tab index: {}", index);
         return;
     }
-    if (takeAction && actionList[size_t(index)]) actionList[size_t(index)]();
+    if (takeAction) actionList[size_t(index)]();
     selectedIndex = index;
     UpdateTabButtons(index);
     UpdateTabContentPanels(index);

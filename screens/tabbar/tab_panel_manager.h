@@ -34,17 +34,32 @@ public:
     void WhenCreated() override;
 };
 
-/// The switches between the home pages, one for each tab in tab order.
+/// The switches between the home pages, one for each tab in tab order. A tab whose page the game does not
+/// have gets no switch.
 class TabActionHandler {
 public:
+    static constexpr int HOME_TAB = 0;
+    static constexpr int SKINS_TAB = 1;
+    static constexpr int RANKING_TAB = 2;
+    static constexpr int SHOP_TAB = 3;
+
     Ref<UIMainMenu> mainMenuPage;
 
     void CreateActionsList(std::vector<SimpleCallback>& actionList);
     void ShowHome();
     void ShowSkins();
+    void ShowShop();
 
     /// The tab of a home page, or -1 for any other page.
     static int TabOf(const UIPage& page);
+
+    /// The tab of the home page that is shown, or -1 while none is.
+    static int DisplayedTab();
+
+private:
+    /// Runs `open` on the menu once the other home pages have gone. A page that leaves with an animation
+    /// brings the menu back only when it has gone, so that two home pages never stay shown together.
+    void FromMenu(std::function<void(UIMainMenu&)> open);
 };
 
 class TabPanelManager final : public BottomTabPanel {
@@ -75,8 +90,9 @@ public:
     void WhenDestroyed() override;
 
 private:
-    /// Whichever way a home page opens, its tab is the marked one.
+    /// Whichever way a home page opens or closes, the tab of the one shown is the marked one.
     void OnPageOpened(UIPage& page);
+    void OnPageClosed(UIPage& page);
 
     std::vector<Ref<RectTransform>> TabContentPanels;
     std::vector<Ref<RectTransform>> TabTexts;

@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/skinstore/ui_skin_store.h"
+#include "screens/store/ui_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
 #include "tools/replay/board_player.h"
 
@@ -98,6 +99,7 @@ TEST(TabBar, ComesBackOnTheMenuWhateverItsSlidesWereDoing) {
 }
 
 TEST(TabBar, AfterAnySequenceOfTabsOneHomePageShowsAndItsTabIsMarked) {
+    using Corvane::IAPStore::UIStore;
     using Corvane::SkinStore::UISkinStore;
     Player player;
     ToTheMenu(player);
@@ -105,19 +107,34 @@ TEST(TabBar, AfterAnySequenceOfTabsOneHomePageShowsAndItsTabIsMarked) {
         player.Wait(0.8s);
         EXPECT_EQ(UIController::IsDisplayed<UIMainMenu>(), tab == 0);
         EXPECT_EQ(UIController::IsDisplayed<UISkinStore>(), tab == 1);
+        EXPECT_EQ(UIController::IsDisplayed<UIStore>(), tab == 3);
         EXPECT_EQ(Bar().SelectedIndex(), tab);
         EXPECT_TRUE(player.Sees("Tab bar"));
     };
     const struct {
         const char* tap;
         int shown;
-    } steps[] = {{"Home tab", 0}, {"Skins tab", 1}, {"Skins tab", 1}, {"Home tab", 0},
-                 {"Home tab", 0}, {"Skins tab", 1}, {"Home tab", 0}};
+    } steps[] = {{"Home tab", 0},  {"Skins tab", 1}, {"Skins tab", 1}, {"Shop tab", 3}, {"Shop tab", 3},
+                 {"Skins tab", 1}, {"Home tab", 0},  {"Shop tab", 3},  {"Home tab", 0}, {"Home tab", 0}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.tap);
         player.Tap(step.tap);
         expectShown(step.shown);
     }
+
+    // Taps faster than the pages can move still end on one page, with its tab marked.
+    for (const char* tap : {"Skins tab", "Shop tab", "Home tab", "Skins tab", "Shop tab"}) {
+        player.Tap(tap);
+        player.Frame(2);
+    }
+    player.Wait(1.5s);
+    const int shown = int(UIController::IsDisplayed<UIMainMenu>()) +
+                      int(UIController::IsDisplayed<UISkinStore>()) +
+                      int(UIController::IsDisplayed<UIStore>());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Bar().SelectedIndex(), Corvane::TabActionHandler::DisplayedTab());
+    player.Tap("Home tab");
+    expectShown(0);
 
     // The same pages reached without the bar mark their tabs too.
     player.Tap("Skins");
