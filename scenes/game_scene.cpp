@@ -72,12 +72,12 @@ MainCanvasParts MainCanvas() {
     LevelCompletePage(root);
     LevelFailedPage(root, &livesPanel);
     SkinStorePage(root);
-    // Over every home page, so that a tab can always be reached.
-    controller.tabPanelManager = TabBar(root);
     PUUIPurchasePanel& purchase = PowerUpPurchasePanel(root);
     PUUIController& bar = PowerUpBar(game, purchase);
     PowerUpUnlockPanel(root);
     StorePage(root);
+    // Over every home page, so that a tab can always be reached.
+    controller.tabPanelManager = TabBar(root);
     livesPanel.GetTransform().SetAsLastSibling();
     SettingsPage(root);
     return {controller, bar};

@@ -12,12 +12,17 @@ struct TabLook {
     std::string name;
     std::string icon;
     std::string label;
+
+    /// The game has no page for it yet: it keeps its place in the order, unseen.
+    bool isShown = true;
 };
 
-/// The tabs in tab order, one for each home page that the game has.
+/// The tabs in tab order, which is the order of their indices.
 const std::vector<TabLook>& Tabs() {
     static const std::vector<TabLook> tabs = {{"Home tab", "icons/tab_home", "Tab_home"},
-                                              {"Skins tab", "icons/tab_skins", "Tab_skins"}};
+                                              {"Skins tab", "icons/tab_skins", "Tab_skins"},
+                                              {"Ranking tab", "icons/tab_ranking", "Tab_ranking", false},
+                                              {"Shop tab", "icons/tab_shop", "Tab_shop"}};
     return tabs;
 }
 
@@ -35,11 +40,13 @@ TabPanelManager& TabBar(const Component& mainCanvas) {
 
     // Only the tab buttons live here: a tab's index is its place among them.
     RectTransform& row = Node(bar, "Tabs");
-    const float count = float(Tabs().size());
-    for (size_t i = 0; i < Tabs().size(); ++i) {
-        const TabLook& look = Tabs()[i];
-        RectTransform& tab =
-            Node(row, look.name, {.size = TAB_SIZE, .at = {(float(i) - (count - 1) / 2) * TAB_SIZE.x, 0}});
+    const float count = float(std::ranges::count(Tabs(), true, &TabLook::isShown));
+    float place = 0;
+    for (const TabLook& look : Tabs()) {
+        const float x = (place - (count - 1) / 2) * TAB_SIZE.x;
+        if (look.isShown) ++place;
+        RectTransform& tab = Node(row, look.name, {.size = TAB_SIZE, .at = {x, 0}});
+        tab.Object().SetActive(look.isShown);
         auto& background = tab.Object().AddComponent<Image>();
         background.type = ImageType::Sliced;
         Button& button = tab.Object().AddComponent<Button>();
