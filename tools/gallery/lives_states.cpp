@@ -1,4 +1,5 @@
-// The lives on the menu, counting down and infinite, the add-lives panel, and the tab bar on the skins.
+// The lives on the menu, counting down and infinite, the add-lives panel, and the tab bar on the skin store
+// and the store.
 
 #include "screens/lives/lives_manager.h"
 #include "tools/gallery/gallery.h"
@@ -40,6 +41,12 @@ std::vector<GalleryState> LivesGalleryStates() {
              MenuWithTwoLivesLeft(player);
              player.Tap("Skins tab");
              player.Wait(1s);
+         }},
+        {"tab_bar_shop",
+         [](Player& player) {
+             MenuWithTwoLivesLeft(player);
+             player.Tap("Shop tab");
+             player.Wait(1.5s);
          }},
         {"add_lives_panel_empty",
          [](Player& player) {
