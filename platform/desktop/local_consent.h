@@ -1,0 +1,51 @@
+#pragma once
+
+// A consent service that needs no network. The player's answer is kept for the launch; tests choose
+// whether a form is required, what the player answers and whether a step fails. Answers come from a
+// thread of its own.
+
+#include "platform/services/consent.h"
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+class LocalConsent final : public ConsentService, public std::enable_shared_from_this<LocalConsent> {
+public:
+    enum class FormAnswer { Agree, DismissWithoutPermission, Error };
+
+    /// Without a form, ads may be asked for once the update has run.
+    bool formRequired = false;
+    FormAnswer formAnswer = FormAnswer::Agree;
+    std::optional<std::string> updateError;
+
+    ~LocalConsent() override;
+
+    bool CanRequestAds() const override;
+    PrivacyOptionsRequirement PrivacyOptionsRequirementStatus() const override;
+    void Update(const Request& request, Done done) override;
+    void LoadAndShowFormIfRequired(Done done) override;
+    void Reset() override;
+
+    /// Waits for the answers given so far.
+    void WaitUntilIdle();
+
+    /// Whether the last update asked in debug mode.
+    bool WasDebugRequest() const;
+
+private:
+    void Answer(std::function<void()> answer);
+
+    mutable std::mutex mutex;
+    bool canRequestAds = false;
+    bool isUpdated = false;
+    bool wasDebugRequest = false;
+    std::vector<std::thread> answers;
+    bool isJoinedAtShutdown = false;
+};
+
+} // namespace Platform
