@@ -1,17 +1,20 @@
 #include "monetisation/ads/ads_manager.h"
 
 #include "framework/save/save_controller.h"
+#include "framework/startup/game_loading.h"
 #include "framework/tween/tween.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/system_message.h"
 #include "monetisation/ads/ad_dummy_handler.h"
 #include "monetisation/ads/network_ad_handler.h"
+#include "monetisation/consent/consent_tasks.h"
 #include "platform/core/clock.h"
 #include "platform/core/date_time.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/consent.h"
 
 #include <mutex>
 
@@ -54,6 +57,9 @@ struct AdsState {
     Event<AdProvider, AdType> adDisplayed;
     Event<AdProvider, AdType> adClosed;
     std::vector<std::function<bool()>> interstitialConditions;
+
+    /// Consent and tracking tasks not yet handed to the loader, first first.
+    std::vector<std::shared_ptr<LoadingTask>> loadingTasks;
 };
 
 AdsState& State() {
@@ -157,6 +163,26 @@ void InitializeModules(bool loadAds) {
     std::vector<AdProvider> providers;
     for (const auto& entry : State().advertisingActiveModules) providers.push_back(entry.first);
     InitializeModules(std::move(providers), 0, loadAds);
+}
+
+std::shared_ptr<LoadingTask> TakeNextTask() {
+    auto& tasks = State().loadingTasks;
+    std::shared_ptr<LoadingTask> task = tasks.front();
+    tasks.erase(tasks.begin());
+    return task;
+}
+
+/// A failed task keeps every provider off until the next launch; the loading itself goes on.
+void LoadingTaskCompleted(LoadingTask::CompleteStatus status) {
+    AdsState& state = State();
+    if (status == LoadingTask::CompleteStatus::Failed || !state.isModuleInitialized) return;
+    if (!state.loadingTasks.empty()) {
+        GameLoading::AddTask(TakeNextTask());
+        return;
+    }
+    AdsManager::CallEventInMainThread([] {
+        if (State().settings) InitializeModules(State().settings->loadAdsOnStart);
+    });
 }
 
 /// The interstitial gate, after the level check. Answers false for a refusal and true once one shows.
@@ -283,9 +309,17 @@ void AdsManager::Init(const MonetizationSettings& monetizationSettings, GameObje
                              EnumName(provider));
     }
 
-    // Consent and tracking are asked for by the start-up tasks that these flags switch on; this build has
-    // neither, so the providers start at once.
-    InitializeModules(settings.loadAdsOnStart);
+    state.loadingTasks.clear();
+    if (settings.isUMPEnabled)
+        state.loadingTasks.push_back(std::make_shared<UMPLoadingTask>(monetizationSettings));
+    if (settings.isIDFAEnabled)
+        state.loadingTasks.push_back(std::make_shared<IDFALoadingTask>(monetizationSettings));
+    for (const auto& task : state.loadingTasks) task->OnTaskCompleted.Add(LoadingTaskCompleted);
+    if (state.loadingTasks.empty()) {
+        InitializeModules(settings.loadAdsOnStart);
+        return;
+    }
+    GameLoading::AddTask(TakeNextTask());
 }
 
 const AdsSettings* AdsManager::Settings() {
@@ -482,6 +516,36 @@ void AdsManager::OnProviderInitialized(AdProvider provider) {
     State().adProviderInitialized.Raise(provider);
 }
 
+bool AdsManager::CanRequestAds() {
+    const ConsentService* consent = Services::Find<ConsentService>();
+    if (!State().settings || !State().settings->isUMPEnabled || !consent) {
+        if (Monetization::VerboseLogging())
+            Log::Info("[AdsManager]: UMP is disabled in Monetization Settings!");
+        return false;
+    }
+    return consent->CanRequestAds();
+}
+
+int AdsManager::GetConsentStatus() {
+    const ConsentService* consent = Services::Find<ConsentService>();
+    if (!State().settings || !State().settings->isUMPEnabled || !consent) {
+        if (Monetization::VerboseLogging())
+            Log::Info("[AdsManager]: UMP is disabled in Monetization Settings!");
+        return 0;
+    }
+    return static_cast<int>(consent->PrivacyOptionsRequirementStatus());
+}
+
+void AdsManager::ResetConsentState() {
+    ConsentService* consent = Services::Find<ConsentService>();
+    if (!State().settings || !State().settings->isUMPEnabled || !consent) {
+        if (Monetization::VerboseLogging())
+            Log::Info("[AdsManager]: UMP is disabled in Monetization Settings!");
+        return;
+    }
+    consent->Reset();
+}
+
 AdProviderHandler* AdsManager::GetAdProvider(AdProvider provider) {
     for (const auto& handler : State().adProviders)
         if (handler->ProviderType() == provider) return handler.get();
@@ -555,6 +619,7 @@ void AdsManager::UnloadStatic() {
     state.adDisplayed.Clear();
     state.adClosed.Clear();
     state.interstitialConditions.clear();
+    state.loadingTasks.clear();
 }
 
 } // namespace Pellio

@@ -91,6 +91,16 @@ public:
     static void OnProviderAdClosed(AdProvider provider, AdType type);
     static void OnProviderInitialized(AdProvider provider);
 
+    /// Through the consent service, when the settings ask for consent: whether ads may be asked for, and
+    /// whether the privacy options must be offered (0 unknown, 1 required, 2 not required).
+    static bool CanRequestAds();
+    static int GetConsentStatus();
+    static void ResetConsentState();
+
+    /// This platform asks no tracking permission.
+    static int GetIDFAStatus() { return 0; }
+    static bool IsIDFADetermined() { return true; }
+
     static AdProviderHandler* GetAdProvider(AdProvider provider);
     static bool IsModuleActive(AdProvider provider);
     static bool IsModuleInititalized(AdProvider provider);

@@ -20,6 +20,10 @@ ENUM_NAMES(AdType, Banner, Interstitial, RewardedVideo);
 enum class AdProvider { Disable = 0, Dummy = 1, AdMob = 2, LegacyAds = 3, LevelPlay = 4, MaxAds = 5 };
 ENUM_NAMES(AdProvider, Disable, Dummy, AdMob, LegacyAds, LevelPlay, MaxAds);
 
+/// Where the consent form pretends the device is, in debug mode.
+enum class DebugGeography { Disabled = 0, EEA = 1, NotEEA = 2 };
+ENUM_NAMES(DebugGeography, Disabled, EEA, NotEEA);
+
 enum class BannerPosition { Bottom = 0, Top = 1 };
 ENUM_NAMES(BannerPosition, Bottom, Top);
 
@@ -115,7 +119,11 @@ struct AdsSettings {
 
     /// Whether start-up asks for consent and for tracking before any provider starts.
     bool isUMPEnabled = true;
+    bool umpTagForUnderAgeOfConsent = false;
+    bool umpDebugMode = false;
+    DebugGeography umpDebugGeography = DebugGeography::Disabled;
     bool isIDFAEnabled = false;
+    std::string trackingDescription = "Your data will be used to deliver personalized ads to you.";
 
     AdMobContainer adMobContainer;
     MaxAdsContainer maxAdsContainer;
@@ -140,7 +148,11 @@ struct AdsSettings {
         field("loadingAdDuration", loadingAdDuration);
         field("loadingMessage", loadingMessage);
         field("isUMPEnabled", isUMPEnabled);
+        field("umpTagForUnderAgeOfConsent", umpTagForUnderAgeOfConsent);
+        field("umpDebugMode", umpDebugMode);
+        field("umpDebugGeography", umpDebugGeography);
         field("isIDFAEnabled", isIDFAEnabled);
+        field("trackingDescription", trackingDescription);
         field("adMobContainer", adMobContainer);
         field("maxAdsContainer", maxAdsContainer);
         field("dummyContainer", dummyContainer);
