@@ -3,11 +3,11 @@
 #include "platform/core/files.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/passenger_places.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
 namespace Testing {
@@ -53,36 +53,12 @@ LevelData Level(std::string_view text) {
     return ParseLevel(text, "test level");
 }
 
-/// Where each passenger is: on its cell, walking off it, seated in the dock or on a bus. One that is in none
-/// of them while its object is active has been lost, and one in two has been doubled.
-void ExpectEachPassengerInOnePlace(int frame) {
-    std::map<const BaseCharacterBehavior*, int> places;
-    for (const LevelElementBehavior* element : LevelController::LevelElements())
-        if (const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(element)) ++places[passenger];
-    for (const Ref<SlotBehavior>& slot : DockBehavior::Slots())
-        if (const SlotBehavior* seat = slot; seat && seat->GetSlotCase())
-            ++places[&seat->GetSlotCase()->Behavior()];
-    const WorldContents world = LookAtTheWorld();
-    for (const BusBehavior* bus : world.buses)
-        for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
-            if (passenger) ++places[passenger.Get()];
-    for (const BaseCharacterBehavior* passenger : world.passengers) {
-        const int count = places[passenger];
-        EXPECT_EQ(count, 1) << "frame " << frame << ": " << passenger->Object().name << " at "
-                            << passenger->GetElementPosition().ToString() << " is in " << count << " places";
-        places.erase(passenger);
-    }
-    for (const auto& [passenger, count] : places)
-        ADD_FAILURE() << "frame " << frame << ": a passenger whose object is gone is still held " << count
-                      << " times";
-}
-
 /// Runs frames, checking the passengers at every one, until the condition holds.
 bool PlayUntil(Player& player, const std::function<bool()>& condition, int frameLimit = 3600) {
     for (int frame = 0; frame < frameLimit; ++frame) {
         if (condition()) return true;
         player.Frame();
-        ExpectEachPassengerInOnePlace(frame);
+        ExpectEachPassengerInOnePlace();
         // The quick look at the world must see every passenger that a search of the whole scene finds.
         EXPECT_EQ(LookAtTheWorld().passengers.size(), FindComponents<BaseCharacterBehavior>().size());
     }
@@ -103,7 +79,7 @@ TEST(BoardPlay, TapsThroughTheScreenWinTheLevelWithEveryPassengerAlwaysInOnePlac
         for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}) {
             if (slowly) PlayUntil(player, [] { return !IsBoardMoving(); });
             EXPECT_TRUE(TapCell(player, cell)) << cell.ToString();
-            ExpectEachPassengerInOnePlace(-1);
+            ExpectEachPassengerInOnePlace();
         }
         EXPECT_TRUE(PlayUntil(player, IsDisplayedLevelComplete));
         EXPECT_EQ(LevelOutcome(level), Outcome::Won);
@@ -198,13 +174,12 @@ TEST(BoardPlay, ShippedSolutionsWinInEveryModeAndAtEveryFrameRate) {
                     element.specialEffectType = SpecialEffectType::None;
         const int display = LevelController::DisplayLevelNumber();
         StartLevel(player, std::move(level), std::string_view(mode) == "dock");
-        int frame = 0;
         for (const ElementPosition tap : Solution(number, mode)) {
-            Settle(player, [&] { ExpectEachPassengerInOnePlace(frame++); });
+            Settle(player, [&] { ExpectEachPassengerInOnePlace(); });
             ASSERT_EQ(LevelOutcome(display), Outcome::Open) << "before " << tap.ToString();
             EXPECT_TRUE(TapCell(player, tap)) << tap.ToString();
         }
-        Settle(player, [&] { ExpectEachPassengerInOnePlace(frame++); });
+        Settle(player, [&] { ExpectEachPassengerInOnePlace(); });
         EXPECT_EQ(LevelOutcome(display), Outcome::Won);
     }
 }

@@ -3,6 +3,7 @@
 #include "framework/skins/skins_controller.h"
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/effects/element_special_effect.h"
+#include "tests/player/passenger_places.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
@@ -86,23 +87,6 @@ BaseCharacterBehavior& Arrive(Type type) {
     passenger->MarkAsSubmitted();
     LevelController::OnElementSubmittedToSlot(passenger, true);
     return *passenger;
-}
-
-/// Where each passenger is must be one place at a time: on the board, in one dock slot or in one bus.
-void ExpectEachPassengerInOnePlace() {
-    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>()) {
-        int places = 0;
-        for (const Ref<SlotBehavior>& slot : DockBehavior::Slots())
-            if (slot->IsOccupied() && &slot->GetSlotCase()->Behavior() == passenger) ++places;
-        for (const BusBehavior* bus : FindComponents<BusBehavior>())
-            places += static_cast<int>(
-                std::ranges::count(bus->Passengers(), passenger, [](const auto& ref) { return ref.Get(); }));
-        if (std::ranges::find(LevelController::LevelElements(), passenger) !=
-                LevelController::LevelElements().end() &&
-            !passenger->IsSubmitted())
-            ++places;
-        EXPECT_LE(places, 1) << passenger->Name();
-    }
 }
 
 /// Runs frames until the condition holds, checking the places at each.

@@ -5,11 +5,10 @@
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/levels/level_files.h"
 #include "gameplay/powerups/pu_controller.h"
+#include "tests/player/passenger_places.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace Testing {
 
@@ -58,26 +57,6 @@ inline int InTheDock() {
 inline bool IsOnTheBoard(const BaseCharacterBehavior& passenger) {
     const auto& elements = LevelController::LevelElements();
     return std::ranges::find(elements, &passenger) != elements.end() && !passenger.IsSubmitted();
-}
-
-/// Where each passenger is: on its cell (walking back to it included), walking off it, seated in the dock
-/// or on a bus. One in none of them while its object is active has been lost, one in two doubled.
-inline void ExpectEachPassengerInOnePlace() {
-    std::map<const BaseCharacterBehavior*, int> places;
-    for (const LevelElementBehavior* element : LevelController::LevelElements())
-        if (const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(element)) ++places[passenger];
-    for (const auto& slot : DockBehavior::Slots())
-        if (slot && slot->GetSlotCase()) ++places[&slot->GetSlotCase()->Behavior()];
-    for (const BusBehavior* bus : FindComponents<BusBehavior>())
-        for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
-            if (passenger) ++places[passenger.Get()];
-    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>()) {
-        EXPECT_EQ(places[passenger], 1)
-            << passenger->GetElementPosition().ToString() << " at " << Time::GameTime() << " s";
-        places.erase(passenger);
-    }
-    for (const auto& [passenger, count] : places)
-        ADD_FAILURE() << "a passenger that is gone is held " << count;
 }
 
 /// As `Settle`, checking the passengers at every frame.

@@ -1,0 +1,40 @@
+#include "tests/player/passenger_places.h"
+
+#include "gameplay/board/level_controller.h"
+#include "gameplay/buses/bus_behavior.h"
+#include "gameplay/dock/dock_behavior.h"
+#include "gameplay/elements/base_character_behavior.h"
+#include "platform/core/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Testing {
+
+using namespace Corvane::Stavoro;
+using namespace Platform;
+
+void ExpectEachPassengerInOnePlace() {
+    std::map<const BaseCharacterBehavior*, int> places;
+    for (const LevelElementBehavior* element : LevelController::LevelElements())
+        if (const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(element)) ++places[passenger];
+    for (const Ref<SlotBehavior>& slot : DockBehavior::Slots())
+        if (const SlotBehavior* seat = slot.Get(); seat && seat->GetSlotCase())
+            ++places[&seat->GetSlotCase()->Behavior()];
+    for (const BusBehavior* bus : FindComponents<BusBehavior>())
+        for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
+            if (passenger) ++places[passenger.Get()];
+
+    for (const BaseCharacterBehavior* passenger : FindComponents<BaseCharacterBehavior>()) {
+        const int count = places[passenger];
+        EXPECT_EQ(count, 1) << "frame " << Time::FrameCount() << ": " << passenger->Object().name << " at "
+                            << passenger->GetElementPosition().ToString() << " is in " << count << " places";
+        places.erase(passenger);
+    }
+    for (const auto& [passenger, count] : places)
+        ADD_FAILURE() << "frame " << Time::FrameCount() << ": a passenger whose object is gone is held "
+                      << count << " times";
+}
+
+} // namespace Testing
