@@ -68,6 +68,12 @@ void UIStore::PlayShowAnimation() {
     appearTweenCases.back()->OnComplete(this, [this] { UIController::OnPageOpened(*this); });
 }
 
+void UIStore::EachLateFrame() {
+    if (!IsPageDisplayed()) return;
+    const float height = ContentHeight();
+    if (content->SizeDelta().y != height) content->SetSizeDelta({content->SizeDelta().x, height});
+}
+
 void UIStore::PlayHideAnimation() {
     UIController::OnPageClosed(*this);
 }

@@ -24,6 +24,8 @@ public:
     void Init() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
+    /// Keeps the list's height to its offers while some go, bought, with the page shown.
+    void EachLateFrame() override;
     void Hide();
 
     /// Flies coins from an offer to the page's coin counter.
