@@ -14,7 +14,9 @@ namespace {
 
 /// Above the pages, below the loading screen.
 constexpr int POPUP_SORTING_ORDER = 500;
-constexpr int TUTORIAL_SORTING_ORDER = 400;
+/// Just under the pages: the pointer shows over the board and the in-level page, which covers little, and
+/// every popup, dialog and result page covers the pointer.
+constexpr int TUTORIAL_SORTING_ORDER = -1;
 
 constexpr Vector2 BUTTON_SIZE{210, 210};
 
