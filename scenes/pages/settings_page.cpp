@@ -41,6 +41,16 @@ void LinksRow(const Component& column) {
     link.operator()<SettingsLinkButton>("Help").url = "https://stavoro.example/help";
 }
 
+/// Restores what was bought before; the row hides with its button.
+void RestoreRow(const Component& column) {
+    RectTransform& row = Node(column, "Restore row", {.size = ROW_SIZE});
+    row.Object().AddComponent<SettingsElementsGroup>();
+    TextButton(row, "Restore purchases", Key("Restore_purchases"), ButtonStyle::Neutral,
+               {.size = {ROW_SIZE.x - 12, 140}})
+        .Object()
+        .AddComponent<SettingsRestoreButton>();
+}
+
 } // namespace
 
 void SettingsButton(const Component& parent, const Place& place) {
@@ -66,6 +76,7 @@ void SettingsPage(const Component& mainCanvas) {
     ToggleRow<SettingsSoundToggleButton>(column, "Music", "icons/music").type = AudioType::Music;
     ToggleRow<SettingsHapticToggleButton>(column, "Vibration", "icons/vibration");
     LinksRow(column);
+    RestoreRow(column);
 }
 
 } // namespace Scenes

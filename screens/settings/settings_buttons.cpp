@@ -3,6 +3,7 @@
 #include "framework/haptics/haptic.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "monetisation/ads/ads_settings.h"
+#include "monetisation/iap/iap_manager.h"
 #include "platform/core/launch.h"
 #include "platform/services/device.h"
 #include "screens/settings/ui_settings.h"
@@ -85,6 +86,15 @@ void SettingsPrivacyButton::Init() {
 void SettingsTermsButton::Init() {
     url = MonetisationLink(&Pellio::MonetizationSettings::termsOfUseLink);
     if (url.empty()) Object().SetActive(false);
+}
+
+void SettingsRestoreButton::Init() {
+    if (!Pellio::Monetization::IsActive()) Object().SetActive(false);
+}
+
+void SettingsRestoreButton::OnClick() {
+    Pellio::IAPManager::RestorePurchases();
+    AudioController::PlaySound(AudioController::AudioClips().buttonSound);
 }
 
 void SettingsPanelButton::OnClick() {

@@ -80,6 +80,13 @@ public:
     void Init() override;
 };
 
+/// Asks the store for the products bought before, behind its panel; shown only while the game sells.
+class SettingsRestoreButton final : public SettingsButtonBase {
+public:
+    void Init() override;
+    void OnClick() override;
+};
+
 /// The gear: opens the settings page.
 class SettingsPanelButton final : public SettingsButtonBase {
 public:

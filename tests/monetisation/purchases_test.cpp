@@ -85,7 +85,9 @@ TEST(Purchases, RestoringAfterTheSaveIsDeletedBringsNoAdsBackButNotConsumables) 
     EXPECT_TRUE(AdsManager::IsForcedAdEnabled());
     EXPECT_TRUE(IAPManager::GetProductData(ProductKeyType::NoAds).IsPurchased());
 
-    IAPManager::RestorePurchases();
+    player.Tap("Settings");
+    player.Wait(1s);
+    player.Tap("Restore purchases");
     player.Wait(1s);
     EXPECT_FALSE(player.Sees("Loading panel"));
     EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
