@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
 #include "platform/desktop/local_ad_network.h"
+#include "platform/desktop/local_remote_config.h"
 #include "platform/desktop/local_store.h"
 #include "platform/desktop/log_services.h"
 #include "platform/desktop/openal_audio_device.h"
@@ -48,6 +49,9 @@ void ProvideBackEnds() {
                    std::make_shared<LocalAdNetwork>("MOBILE ADS", AD_ANSWER_DELAY)}));
     Services::Provide<AnalyticsService>(std::make_shared<LogAnalytics>());
     Services::Provide<AttributionService>(std::make_shared<LogAttribution>());
+    Services::Provide<RemoteConfigService>(std::make_shared<LocalRemoteConfig>());
+    Services::Provide<MessagingService>(
+        std::make_shared<LocalMessaging>("push-" + Services::Get<Device>().UniqueIdentifier()));
 }
 
 void Play() {

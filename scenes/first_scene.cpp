@@ -11,6 +11,7 @@
 #include "framework/tween/tween_init_module.h"
 #include "framework/ui/system_message.h"
 #include "monetisation/ads/monetization_init_module.h"
+#include "monetisation/services/service_init_modules.h"
 #include "platform/core/json.h"
 #include "scenes/kit/kit.h"
 #include "scenes/pages/ad_dummy_canvas.h"
@@ -26,12 +27,14 @@ struct StartUpValues {
     SaveInitModule save;
     HapticInitModule haptic;
     ScreenSettings screen;
+    AttributionInitModule attribution;
 
     template <class Visitor>
     void Fields(Visitor& field) {
         field("save", save);
         field("haptic", haptic);
         field("screen", screen);
+        field("attribution", attribution);
     }
 };
 
@@ -74,7 +77,8 @@ ProjectInitSettings InitSettings() {
 
     return {{Shared(std::move(initializer)), Shared(values.save), Shared(TweenInitModule()),
              Shared(LoadData<AudioInitModule>("audio.json")), Shared(values.haptic),
-             Shared(CurrencyInitModule()), Shared(values.screen), Shared(std::move(monetization))}};
+             Shared(CurrencyInitModule()), Shared(values.screen), Shared(std::move(monetization)),
+             Shared(AnalyticsServicesInitModule()), Shared(values.attribution)}};
 }
 
 void BuildLoadingScreen() {
