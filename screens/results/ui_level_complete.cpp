@@ -12,6 +12,7 @@
 #include "gameplay/difficulty/game_difficulty.h"
 #include "gameplay/flow/game_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/analytics/game_analytics_events.h"
 #include "screens/lives/lives_manager.h"
 
 #include <fmt/format.h>
@@ -68,6 +69,7 @@ void UILevelComplete::PlayShowAnimation() {
 
     const int levelNumber = LevelController::GetCurrentLevelNumber();
     levelText->SetText(std::to_string(levelNumber));
+    GameAnalyticsEvents::LogGameCompleteEvent(levelNumber);
 
     backgroundFade.Show(BACKGROUND_FADE_IN);
     levelCompleteLabel.Show(POP_SCALE, POP_TIME);
