@@ -9,6 +9,7 @@
 #include "gameplay/difficulty/game_difficulty.h"
 #include "gameplay/flow/game_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/analytics/game_analytics_events.h"
 #include "screens/game/ui_game.h"
 
 namespace Pellio {
@@ -53,6 +54,7 @@ void UILevelFailed::PlayShowAnimation() {
 
     const int levelNumber = LevelController::GetCurrentLevelNumber() + 1;
     levelText->SetText(std::to_string(levelNumber));
+    GameAnalyticsEvents::LogGameReplayedEvent(levelNumber);
 
     backgroundFade.Show(BACKGROUND_FADE_IN);
     if (shineEffect) shineEffect->StartShine();
