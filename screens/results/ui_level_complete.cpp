@@ -149,6 +149,7 @@ void UILevelComplete::MultiplyRewardButton(int rewardMultiply) {
     // One showing asks for one video: the gauge may ask again after every press.
     if (multiplierRequested || isLeaving || !IsPageDisplayed()) return;
     multiplierRequested = true;
+    GameAnalyticsEvents::LogGaugeMultiplierClicked(rewardMultiply);
     PlayButtonSound();
     SetExitsInteractable(false);
     SetInteractable(multiplyRewardButton, false);
