@@ -90,6 +90,7 @@ void UILevelFailed::PlayHideAnimation() {
 
 void UILevelFailed::ReviveButton() {
     if (isLeaving || !IsPageDisplayed()) return;
+    GameAnalyticsEvents::LogReviveButtonClicked();
     PlayButtonSound();
     // The buttons stay shut until the video answers, so a second press cannot ask twice.
     SetButtonsInteractable(false);
