@@ -9,11 +9,13 @@
 #include "monetisation/iap/iap_manager.h"
 #include "monetisation/shop/pack_set_up.h"
 #include "platform/core/log.h"
+#include "screens/lives/lives_manager.h"
 
 namespace Pellio {
 namespace {
 
 constexpr size_t POWER_KINDS = 3;
+constexpr float SECONDS_PER_MINUTE = 60;
 
 void AddPowerUps(PUType type, int amount) {
     if (PUController::GetPowerUpBehavior(type)) return PUController::AddPowerUp(type, amount);
@@ -29,18 +31,25 @@ void AddPowerUps(PUType type, int amount) {
     SaveController::MarkAsSaveIsRequired();
 }
 
+/// Today's bundle is granted as it was sold: the stored record's numbers, whatever the day is now.
+void GrantTodaysBundle() {
+    TodaysBundleHandler handler(ShopDatabase::Shipped());
+    const auto sold = handler.GetStoredBundle();
+    if (!sold) return Log::Error("[IAP Manager]: Today's bundle was bought, but no bundle is recorded");
+    CurrenciesController::Add(CurrencyType::Coins, sold->coinsCount);
+    for (const PowerEnum power : {PowerEnum::Undo, PowerEnum::Shuffle, PowerEnum::Hint})
+        AddPowerUps(static_cast<PUType>(ToPUTypeValue(power)), sold->indiPowerCount);
+    handler.PurchaseBundle();
+}
+
 } // namespace
 
 void GrantPurchase(ProductKeyType key) {
     if (key == ProductKeyType::NoAds) return AdsManager::DisableForcedAd();
+    if (key == ProductKeyType::TodaysPack) return GrantTodaysBundle();
 
-    std::shared_ptr<TodaysBundleHandler> todays;
-    const auto setUp = SetUpPack(key, ShopDatabase::Shipped(), &todays);
-    if (!setUp) {
-        // Paid for, so never lost: a bundle bought just before midnight is granted as it was sold.
-        Log::Error("[IAP Manager]: {} has no pack to grant", EnumName(key));
-        return;
-    }
+    const auto setUp = SetUpPack(key, ShopDatabase::Shipped());
+    if (!setUp) return Log::Error("[IAP Manager]: {} has no pack to grant", EnumName(key));
     if (setUp->HasCoins()) {
         std::vector<CoinsRewardData> coins(1);
         setUp->SetCoinRewards(coins);
@@ -54,7 +63,8 @@ void GrantPurchase(ProductKeyType key) {
             if (entry.Amount > 0)
                 AddPowerUps(static_cast<PUType>(ToPUTypeValue(entry.PowerType)), entry.Amount);
     }
-    if (todays) todays->PurchaseBundle();
+    if (setUp->HasLives())
+        LivesManager::StartInfiniteLives(static_cast<float>(setUp->GetLivesReward()) * SECONDS_PER_MINUTE);
 }
 
 void InstallPurchaseGrant() {

@@ -58,6 +58,11 @@ std::optional<TodaysBundleInfo> TodaysBundleHandler::GetTodaysBundle() {
     return todaysBundle;
 }
 
+std::optional<TodaysBundleInfo> TodaysBundleHandler::GetStoredBundle() {
+    Reload();
+    return todaysBundle;
+}
+
 bool TodaysBundleHandler::IsBundleAvailable() const {
     return todaysBundle && todaysBundle->isAvailable && !todaysBundle->isPurchased;
 }

@@ -51,6 +51,10 @@ public:
     std::optional<TodaysBundleInfo> GetTodaysBundle();
     bool IsBundleAvailable() const;
 
+    /// The record as the file holds it, drawn on whichever day: what a payment made before midnight
+    /// bought, even when its answer comes after.
+    std::optional<TodaysBundleInfo> GetStoredBundle();
+
     /// Until the next local midnight: "5H" above an hour, else "42M"; empty without an offer.
     std::string GetTimeLeft() const;
     void PurchaseBundle();

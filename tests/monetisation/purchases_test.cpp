@@ -1,5 +1,7 @@
 #include "framework/save/save_controller.h"
+#include "gameplay/powerups/pu_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "screens/lives/lives_manager.h"
 #include "tests/monetisation/shopper.h"
 
 namespace Testing {
@@ -28,6 +30,38 @@ TEST(Purchases, NoAdsFromThePopupLastsThroughARelaunch) {
     EXPECT_TRUE(IAPManager::ProductSave(ProductKeyType::NoAds).value);
     ToMenu(player);
     EXPECT_FALSE(player.Sees("No ads"));
+}
+
+TEST(Purchases, EachProductGrantsWhatItsPackShows) {
+    struct Case {
+        ProductKeyType key;
+        int coins;
+        int eachPowerUp;
+        bool infiniteLives;
+    };
+    // Today's bundle draws its numbers; its own tests check them.
+    for (const Case test : {Case{ProductKeyType::StarterPack, 1500, 3, false},
+                            {ProductKeyType::GoldSmall, 500, 0, false},
+                            {ProductKeyType::GoldMedium, 1200, 0, false},
+                            {ProductKeyType::GoldBig, 3000, 0, false},
+                            {ProductKeyType::GoldBag, 8000, 0, false},
+                            {ProductKeyType::MountainPack, 20000, 0, false},
+                            {ProductKeyType::PUPack, 0, 3, false},
+                            {ProductKeyType::MasterPack, 0, 5, true}}) {
+        SCOPED_TRACE(EnumName(test.key));
+        Shopper player;
+        const int coins = Coins();
+        const int undos = PUController::Amount(PUType::Undo);
+        const int hints = PUController::Amount(PUType::Hint);
+        const int shuffles = PUController::Amount(PUType::Shuffle);
+        player.BuyOnTheSheet(test.key);
+        EXPECT_EQ(Coins(), coins + test.coins);
+        EXPECT_EQ(PUController::Amount(PUType::Undo), undos + test.eachPowerUp);
+        EXPECT_EQ(PUController::Amount(PUType::Hint), hints + test.eachPowerUp);
+        EXPECT_EQ(PUController::Amount(PUType::Shuffle), shuffles + test.eachPowerUp);
+        EXPECT_EQ(LivesManager::IsInfinite(), test.infiniteLives);
+        EXPECT_TRUE(AdsManager::IsForcedAdEnabled());
+    }
 }
 
 TEST(Purchases, ACancelOrADeclineGrantsNothingAndClosesThePanel) {

@@ -157,6 +157,28 @@ TEST(StorePage, PacksBoughtOnThePageAreCreditedAtOnceAndStaySoldThroughARelaunch
     EXPECT_TRUE(player.Sees("Master pack"));
 }
 
+TEST(StorePage, TodaysBundlePaidBeforeMidnightIsGrantedAsSoldAndLeavesTomorrowsOnSale) {
+    Shopper player;
+    OpenStore(player);
+    const auto sold = TodaysBundleHandler(ShopDatabase::Shipped()).GetStoredBundle();
+    ASSERT_TRUE(sold);
+    const int coins = Coins();
+    const int undos = PUController::Amount(PUType::Undo);
+
+    player.Tap("Buy TodaysPack");
+    player.Frame();
+    SetTime(player, 24 * HOUR - 1);
+    player.Tap("Buy");
+    player.Wait(1.5s);
+    ASSERT_EQ(DateTime::Today(), DateTime(2025, 3, 6));
+    EXPECT_EQ(Coins(), coins + sold->coinsCount);
+    EXPECT_EQ(PUController::Amount(PUType::Undo), undos + sold->indiPowerCount);
+
+    const auto tomorrows = TodaysBundleHandler(ShopDatabase::Shipped()).GetTodaysBundle();
+    ASSERT_TRUE(tomorrows) << "the late answer sold the next day's bundle too";
+    EXPECT_EQ(tomorrows->Date(), DateTime(2025, 3, 6));
+}
+
 TEST(StorePage, TheNoAdsPackGoesOnceAdsAreOffFromAnyRoute) {
     Shopper player;
     player.BuyOnTheSheet(ProductKeyType::NoAds);
