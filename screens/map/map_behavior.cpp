@@ -307,6 +307,7 @@ void MapBehavior::EachFrame() {
         mousePressPosY = mousePrevFramePosY = PointerHeight();
         currentLowestChunkPosY = LowestLoadedChunk()->Position();
         isMouseDown = true;
+        lastFrameMoveY = 0;
         KillActive(rubberCase);
     } else if (InputController::WasClickReleased()) {
         if (!isMouseDown) return;
@@ -318,11 +319,14 @@ void MapBehavior::EachFrame() {
             if (locked->FirstDisabledLevelPostion() <= data.lastLevelVerticalOffset) TopRubber(*locked);
         } else {
             mouseReleasePosY = PointerHeight();
-            if (std::abs(mouseReleasePosY - mousePrevFramePosY) > MIN_GLIDE_SPEED)
-                ContinuousScroll(mouseReleasePosY - mousePrevFramePosY);
+            // A finger usually leaves in a frame after its last move: that move is then the speed.
+            float velocity = mouseReleasePosY - mousePrevFramePosY;
+            if (std::abs(velocity) <= MIN_GLIDE_SPEED) velocity = lastFrameMoveY;
+            if (std::abs(velocity) > MIN_GLIDE_SPEED) ContinuousScroll(velocity);
         }
     } else if (isMouseDown) {
         const float height = PointerHeight();
+        lastFrameMoveY = height - mousePrevFramePosY;
         mousePrevFramePosY = height;
         mouseMoveDeltaY = height - mousePressPosY;
         ScrollMap();

@@ -90,6 +90,8 @@ private:
     float mouseReleasePosY = 0;
     float mousePrevFramePosY = 0;
     float mouseMoveDeltaY = 0;
+    /// The pointer's move in the last frame that it was held.
+    float lastFrameMoveY = 0;
     float currentLowestChunkPosY = 0;
     Vector2 mousePosition;
     TweenHandle rubberCase;

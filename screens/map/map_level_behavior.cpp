@@ -31,6 +31,8 @@ void MapLevelAbstractBehavior::WhenCreated() {
 
 void MapLevelAbstractBehavior::Init(int id) {
     levelId = id;
+    // Named by its level, so that a stop can be found on the map.
+    Object().name = "Map level " + std::to_string(id + 1);
     if (levelNumber) levelNumber->SetText(std::to_string(id + 1));
     const int maxReached = LevelController::MaxReachedLevelIndex();
     if (id < maxReached)
