@@ -15,6 +15,9 @@ struct GalleryState {
 
 std::vector<GalleryState> GalleryStates();
 
+/// The level map behind the menu.
+std::vector<GalleryState> MapGalleryStates();
+
 /// The pages that a level opens and closes on.
 std::vector<GalleryState> PageGalleryStates();
 
