@@ -121,6 +121,7 @@ void BuildGameScene() {
     // Where a level's framing puts it, so that the menu's flat view finds only sky from the first launch on,
     // as it does after a level.
     auto& camera = GameObject::Create("Main camera").AddComponent<Camera>();
+    camera.Object().AddComponent<BoardCameraFit>();
     const CameraModeValues framing = CameraModeConstants::GetCameraModeValues(0, 0);
     camera.GetTransform().SetPosition({0, framing.Y, framing.Z});
     // Objects wake in the order they are made, and the game controller needs these two awake.

@@ -1,13 +1,19 @@
 #include "gameplay/board/camera_mode_constants.h"
 
+#include "gameplay/board/level_controller.h"
+
 #include "platform/core/log.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/transform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Stavoro {
 namespace {
 
 constexpr float MENU_ORTHOGRAPHIC_SIZE = 8;
+constexpr float LAYOUT_WIDTH = 1080;
 
 const Quaternion NormalCameraRotation = Euler(66.85f, 0, 0);
 const Quaternion ExtraLargeCameraRotation = Euler(70, 0, 0);
@@ -51,7 +57,27 @@ void CameraModeConstants::FrameBoard(int levelWidth, int levelLength) {
     transform.SetPosition({transform.Position().x, values.Y, values.Z});
     transform.SetRotation(values.CameraRotation);
     camera->orthographic = false;
-    camera->fieldOfView = values.FieldOfView;
+    const Vector2Int pixels = camera->PixelSize();
+    camera->fieldOfView = pixels.y > 0 ? FitFieldOfView(values.FieldOfView, float(pixels.x) / float(pixels.y))
+                                       : values.FieldOfView;
+}
+
+float CameraModeConstants::FitFieldOfView(float designFieldOfView, float aspect) {
+    // The share of the screen's height left between the bars, the layout being scaled to the screen's width.
+    const auto band = [](float shape) { return 1 - RESERVED_UI_HEIGHT * shape / LAYOUT_WIDTH; };
+    if (aspect <= DESIGN_ASPECT || band(aspect) <= 0) return designFieldOfView;
+    const float halfAngle = glm::radians(designFieldOfView) / 2;
+    return glm::degrees(2 * std::atan(std::tan(halfAngle) * band(DESIGN_ASPECT) / band(aspect)));
+}
+
+void BoardCameraFit::EachLateFrame() {
+    const Camera* camera = Camera::Main();
+    const LevelData* level = LevelController::LoadedStageData();
+    if (!camera || camera->orthographic || !level || !LevelController::IsStageLoaded()) return;
+    const Vector2Int pixels = camera->PixelSize();
+    if (pixels == fittedSize) return;
+    fittedSize = pixels;
+    CameraModeConstants::FrameBoard(level->width, level->height);
 }
 
 void CameraModeConstants::ChangeToOrtho() {

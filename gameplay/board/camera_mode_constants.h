@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "platform/scene/game_object.h"
 
 namespace Corvane::Stavoro {
 
@@ -28,12 +29,33 @@ public:
     static CameraModeEnum GetCameraMode(int levelWidth, int levelLength);
     static CameraModeValues GetCameraModeValues(int levelWidth, int levelLength);
 
-    /// Frames a board of that size in perspective. The camera keeps its X.
+    /// The framings are made for a phone of this shape (width over height), where the board, the dock and
+    /// the lane fill the band between the in-level page's top row of buttons and its power-up bar.
+    static constexpr float DESIGN_ASPECT = 9 / 19.5f;
+    /// What that page keeps at its top and bottom, in units of its 1080-wide layout.
+    static constexpr float RESERVED_UI_HEIGHT = 700;
+
+    /// Frames a board of that size in perspective, fitted to the main camera's screen. The camera keeps its
+    /// X.
     static void FrameBoard(int levelWidth, int levelLength);
+
+    /// The framing's vertical angle for a screen of this shape. The page's bars take a larger share of a
+    /// wider screen, so the angle opens until the band between them shows what it shows on the design
+    /// shape; a narrower screen keeps the framing's angle, which already shows the board whole.
+    static float FitFieldOfView(float designFieldOfView, float aspect);
 
     /// The menu's view. The camera stays where it is.
     static void ChangeToOrtho();
     static void ChangeToPerspective();
+};
+
+/// Frames the loaded board again whenever the camera's screen changes shape, as a window can.
+class BoardCameraFit final : public Component {
+public:
+    void EachLateFrame() override;
+
+private:
+    Vector2Int fittedSize{};
 };
 
 } // namespace Corvane::Stavoro
