@@ -275,6 +275,10 @@ void StorePage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Store page");
     auto& page = root.Object().AddComponent<UIStore>();
     root.Object().AddComponent<ShopItemsManager>();
+    // A calm sky behind the offers, so that the colours of the packs carry the page.
+    Image& sky = Node(root, "Backdrop").Object().AddComponent<Image>();
+    sky.color = Color::Hex(0xBFE2FF);
+    sky.raycastTarget = true;
     Backdrop(root, "ui/page_pattern");
 
     RectTransform& safe = Node(root, "Safe area");
