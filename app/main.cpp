@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_folders.h"
 #include "platform/desktop/local_ad_network.h"
 #include "platform/desktop/local_remote_config.h"
+#include "platform/desktop/local_review.h"
 #include "platform/desktop/local_store.h"
 #include "platform/desktop/log_services.h"
 #include "platform/desktop/openal_audio_device.h"
@@ -50,6 +51,7 @@ void ProvideBackEnds() {
     Services::Provide<AnalyticsService>(std::make_shared<LogAnalytics>());
     Services::Provide<AttributionService>(std::make_shared<LogAttribution>());
     Services::Provide<RemoteConfigService>(std::make_shared<LocalRemoteConfig>());
+    Services::Provide<ReviewService>(std::make_shared<LocalReview>());
     Services::Provide<MessagingService>(
         std::make_shared<LocalMessaging>("push-" + Services::Get<Device>().UniqueIdentifier()));
 }

@@ -11,11 +11,13 @@
 #include "framework/tween/tween_init_module.h"
 #include "framework/ui/system_message.h"
 #include "monetisation/ads/monetization_init_module.h"
+#include "monetisation/review/rating_service.h"
 #include "monetisation/services/service_init_modules.h"
 #include "platform/core/json.h"
 #include "scenes/kit/kit.h"
 #include "scenes/pages/ad_dummy_canvas.h"
 #include "scenes/pages/ad_network_canvas.h"
+#include "scenes/pages/rate_app_popup.h"
 #include "scenes/scenes.h"
 #include "scenes/sorting_orders.h"
 
@@ -75,10 +77,13 @@ ProjectInitSettings InitSettings() {
     monetization.dummyCanvasPrefab = UIPrefab("[ADS DUMMY CANVAS]", BuildAdDummyCanvas);
     monetization.networkCanvasPrefab = UIPrefab("[AD NETWORK CANVAS]", BuildAdNetworkCanvas);
 
+    RatingServiceInitModule rating;
+    rating.rateAppPrefab = UIPrefab(RateApp::OBJECT_NAME, BuildRateAppPopup);
+
     return {{Shared(std::move(initializer)), Shared(values.save), Shared(TweenInitModule()),
              Shared(LoadData<AudioInitModule>("audio.json")), Shared(values.haptic),
              Shared(CurrencyInitModule()), Shared(values.screen), Shared(std::move(monetization)),
-             Shared(AnalyticsServicesInitModule()), Shared(values.attribution)}};
+             Shared(AnalyticsServicesInitModule()), Shared(values.attribution), Shared(std::move(rating))}};
 }
 
 void BuildLoadingScreen() {

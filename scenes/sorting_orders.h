@@ -3,6 +3,8 @@
 /// The outermost canvases, from back to front.
 namespace Scenes::SortingOrder {
 constexpr int PAGES = 0;
+/// Over every page and the tab bar, under the loading screen.
+constexpr int RATING_POPUP = 1500;
 constexpr int LOADING_SCREEN = 2000;
 constexpr int MESSAGES = 3000;
 constexpr int TEST_ADS = 9999;
