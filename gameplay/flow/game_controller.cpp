@@ -12,6 +12,7 @@
 #include "gameplay/powerups/pu_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/review/rating_service.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
@@ -176,6 +177,7 @@ void GameController::WinGame() {
     state.isGameActive = false;
     Stavoro::RaycastController::Disable();
     LevelRecord().ReplayingLevelAgain = false;
+    Pellio::RatingServiceInitModule::Instance().UpdateTotalWins(true);
     UIController::HidePage<UIGame>();
     UIController::ShowPage<Pellio::UILevelComplete>();
     PlayClip(AudioController::AudioClips().completeSound);
