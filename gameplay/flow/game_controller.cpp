@@ -218,6 +218,7 @@ void GameController::ReturnToMenu() {
     Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
     UIController::ShowPage<UIMainMenu>();
     UIController::EnableBottomTabPanel();
+    Pellio::RateApp::OpenIfAllowed();
     SaveController::Save();
 }
 
