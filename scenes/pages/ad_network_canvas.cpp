@@ -1,5 +1,6 @@
 #include "scenes/pages/ad_network_canvas.h"
 
+#include "framework/ui/notch_save_area.h"
 #include "monetisation/ads/ad_network_canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/sorting_orders.h"
@@ -7,7 +8,8 @@
 namespace Scenes {
 namespace {
 
-constexpr float BANNER_HEIGHT = 150;
+/// The strip that the pages leave free for a banner.
+constexpr float BANNER_HEIGHT = NotchSaveArea::BANNER_HEIGHT;
 constexpr Vector2 BUTTON_SIZE{600, 200};
 
 } // namespace
@@ -26,7 +28,7 @@ void BuildAdNetworkCanvas(RectTransform& root) {
     banner.raycastTarget = true;
     canvas.bannerObject = banner.Object();
     canvas.bannerRectTransform = banner.GetRectTransform();
-    canvas.bannerText = Label(banner, {}, 44, Fill({30, 10, 30, 10}), LabelStyle::Ink);
+    canvas.bannerText = Label(banner, {}, 34, Fill({30, 8, 30, 8}), LabelStyle::Ink);
 
     auto& panel = Node(root, "Network Ad").Object().AddComponent<Image>();
     panel.color = Palette::INK;

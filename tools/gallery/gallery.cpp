@@ -49,6 +49,7 @@ std::vector<GalleryState> GalleryStates() {
     std::ranges::move(StoreGalleryStates(), std::back_inserter(states));
     std::ranges::move(SkinStoreGalleryStates(), std::back_inserter(states));
     std::ranges::move(MapGalleryStates(), std::back_inserter(states));
+    std::ranges::move(ServicesGalleryStates(), std::back_inserter(states));
     return states;
 }
 

@@ -41,4 +41,7 @@ std::vector<GalleryState> StoreGalleryStates();
 /// The skin store and the environments.
 std::vector<GalleryState> SkinStoreGalleryStates();
 
+/// The outside networks' ads and the rating popup.
+std::vector<GalleryState> ServicesGalleryStates();
+
 } // namespace Testing
