@@ -5,6 +5,7 @@
 #include "monetisation/ads/ad_network_canvas.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/iap/iap_manager.h"
+#include "monetisation/services/app_foreground_transitions.h"
 #include "monetisation/shop/purchase_grant.h"
 
 namespace Pellio {
@@ -20,6 +21,7 @@ void MonetizationInitModule::CreateComponent() {
     if (usesNetwork(AdProvider::MaxAds) || usesNetwork(AdProvider::AdMob))
         AdNetworkCanvas::CreateObject(networkCanvasPrefab);
     AdsManager::Init(settings, *Initializer::InitializerObject());
+    AppForegroundTransitions::Instance();
     InstallPurchaseGrant();
     IAPManager::Init(settings, *Initializer::InitializerObject());
 }
