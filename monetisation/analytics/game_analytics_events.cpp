@@ -48,4 +48,12 @@ void GameAnalyticsEvents::LogPromoButtonClicked(const std::string& appName) {
     LogEvent("CrossPromo_Button_Click_Event", {{"App_name", appName}});
 }
 
+void GameAnalyticsEvents::LogShopPopupShown(ProductKeyType productKey) {
+    LogEvent("Shop_popup_shown_event", {{"Product_key_type", std::string(EnumName(productKey))}});
+}
+
+void GameAnalyticsEvents::LogShopItemPurchasedFromPopup(ProductKeyType productKey) {
+    LogEvent("Shop_popup_item_purchased_event", {{"Product_key_type", std::string(EnumName(productKey))}});
+}
+
 } // namespace Pellio

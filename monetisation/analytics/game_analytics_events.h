@@ -5,6 +5,7 @@
 // 10, 100, 1000 and 10000 levels, with the exact level as a parameter.
 
 #include "framework/common.h"
+#include "monetisation/iap/product_key_type.h"
 #include "platform/services/analytics.h"
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     static void LogReviveButtonClicked();
     static void LogPromoPopupDisplay(const std::string& appName);
     static void LogPromoButtonClicked(const std::string& appName);
+    static void LogShopPopupShown(ProductKeyType productKey);
+    static void LogShopItemPurchasedFromPopup(ProductKeyType productKey);
 
     /// Any thread. Without an analytics service nothing is sent.
     static void LogEvent(const std::string& name, const Platform::AnalyticsParameters& parameters);

@@ -52,6 +52,17 @@ TEST(Analytics, LevelEventsAreBucketedByOrderOfMagnitude) {
     EXPECT_EQ(GameAnalyticsEvents::LevelEventName("Replayed_level", 15), "Replayed_level_11_to_20");
 }
 
+TEST(Analytics, TheShopPopupEventsNameTheProductKind) {
+    const auto analytics = std::make_shared<RecordingAnalytics>();
+    Player player({.beforeLaunch = [analytics] { Services::Provide<AnalyticsService>(analytics); }});
+    GameAnalyticsEvents::LogShopPopupShown(ProductKeyType::StarterPack);
+    GameAnalyticsEvents::LogShopItemPurchasedFromPopup(ProductKeyType::NoAds);
+    EXPECT_EQ(analytics->Only("Shop_popup_shown_event"),
+              (AnalyticsParameters{{"Product_key_type", std::string("StarterPack")}}));
+    EXPECT_EQ(analytics->Only("Shop_popup_item_purchased_event"),
+              (AnalyticsParameters{{"Product_key_type", std::string("NoAds")}}));
+}
+
 constexpr std::string_view ONE_BUS = R"({
   "width": 3, "height": 1, "slotsCount": 5, "coinsReward": 20,
   "elementsData": [
