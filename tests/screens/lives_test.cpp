@@ -9,6 +9,7 @@
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/small_levels.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,6 @@ using Pellio::UILevelComplete;
 using Pellio::UILevelFailed;
 
 constexpr double DURATION = 1200;
-
-constexpr std::string_view ONE_BUS = R"({
-  "width": 3, "height": 1, "slotsCount": 5, "coinsReward": 20,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
-  ],
-  "busSpawnQueue": ["Block_Red"]
-})";
-
-/// A dock of three that the first three taps fill with colours the blue bus does not want.
-constexpr std::string_view NO_MATCH = R"({
-  "width": 4, "height": 3, "slotsCount": 3,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 2}}
-  ],
-  "busSpawnQueue": ["Block_Blue", "Block_Red", "Block_Green", "Block_Yellow"]
-})";
 
 /// Takes lives from a full count, so that the countdown starts now.
 void TakeLives(int count) {

@@ -6,6 +6,7 @@
 #include "monetisation/ads/ads_manager.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/small_levels.h"
 #include "tools/gallery/gallery.h"
 #include "tools/replay/board_player.h"
 
@@ -21,26 +22,6 @@ constexpr std::string_view ONE_BUS = R"({
     {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
   ],
   "busSpawnQueue": ["Block_Red"]
-})";
-
-/// Three slots that three colours fill while the bus wants blue.
-constexpr std::string_view NO_MATCH = R"({
-  "width": 4, "height": 3, "slotsCount": 3,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 2}}
-  ],
-  "busSpawnQueue": ["Block_Blue", "Block_Red", "Block_Green", "Block_Yellow"]
 })";
 
 /// A first launch starts the tutorial level; this leaves it for the menu.

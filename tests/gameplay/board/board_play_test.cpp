@@ -4,6 +4,7 @@
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
 #include "tests/player/passenger_places.h"
+#include "tests/player/small_levels.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +28,6 @@ constexpr std::string_view TWO_ROWS = R"({
     {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}
   ],
   "busSpawnQueue": ["Block_Red", "Block_Blue"]
-})";
-
-/// A dock of three that fills with three colours while the first bus wants a fourth.
-constexpr std::string_view NO_MATCH = R"({
-  "width": 4, "height": 3, "slotsCount": 3,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 2}}
-  ],
-  "busSpawnQueue": ["Block_Blue", "Block_Red", "Block_Green", "Block_Yellow"]
 })";
 
 LevelData Level(std::string_view text) {
