@@ -46,8 +46,8 @@ private:
     int levelId = 0;
 };
 
-/// The round stop of a level, with its number, coloured by its state. The current level carries a marker
-/// that bobs above it.
+/// The round stop of a level, with its number, coloured by its state. The current level carries a pin
+/// above it.
 class MapLevelBehavior final : public MapLevelAbstractBehavior {
 public:
     Ref<Image> innerCircle;
