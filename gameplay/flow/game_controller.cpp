@@ -32,6 +32,7 @@ struct FlowState {
     LevelSave* levelSave = nullptr;
     Event<> onLevelChanged;
     GameData fallbackData;
+    Pellio::UserData userProfileData;
 };
 
 FlowState& State() {
@@ -75,6 +76,10 @@ GameData& GameController::Data() {
 
 LevelSave& GameController::Save() {
     return LevelRecord();
+}
+
+Pellio::UserData& GameController::UserProfileData() {
+    return State().userProfileData;
 }
 
 Event<>& GameController::OnLevelChangedEvent() {

@@ -10,6 +10,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/flow/game_data.h"
 #include "gameplay/levels/level_save.h"
+#include "live/profile/user_data.h"
 #include "platform/core/event.h"
 #include "platform/scene/game_object.h"
 
@@ -52,6 +53,9 @@ public:
     static bool IsGameActive();
     static GameData& Data();
     static LevelSave& Save();
+
+    /// The player's live profile; whoever changes it stores it with `UserDataPrefs::SaveUserData`.
+    static Pellio::UserData& UserProfileData();
 
     /// Raised after each reload through `LoadNextLevel`, `ReplayLevel` and `RefreshLevelDev`.
     static Event<>& OnLevelChangedEvent();
