@@ -11,11 +11,14 @@
 #include "gameplay/board/raycast_controller.h"
 #include "gameplay/powerups/pu_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "live/profile/profile_images.h"
+#include "live/ranking/rank_loaders.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/review/rating_service.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
+#include "platform/services/device.h"
 #include "screens/game/ui_game.h"
 #include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
@@ -122,6 +125,33 @@ void GameController::WhenCreated() {
 
     Object().AddComponent<Stavoro::RaycastController>().Init();
     if (levelController) levelController->Init();
+    UserDataInit();
+}
+
+void GameController::UserDataInit() {
+    Pellio::WeeklyRankLoader().SetUpWeekDetails();
+    Pellio::UserData profile = Pellio::UserDataPrefs::LoadUserData().value_or(Pellio::UserData{});
+    bool changed = false;
+    if (profile.ProfileId == 0) {
+        profile.ProfileId = Pellio::ProfileImages::GetRandomMaleProfile();
+        changed = true;
+    }
+    if (profile.UserId.empty()) {
+        profile.UserId = "REAL_" + Services::Get<Device>().UniqueIdentifier();
+        changed = true;
+    }
+    if (profile.UserName.empty()) {
+        const std::string& id = profile.UserId;
+        profile.UserName = "Player_" + (id.size() < 4 ? id : id.substr(id.size() - 4));
+        if (profile.AllTimeScore == 0) profile.AllTimeScore = Stavoro::LevelController::GetCurrentLevel();
+        Pellio::UserDataPrefs::SaveUserData(profile);
+    } else if (profile.AllTimeScore == 0) {
+        profile.AllTimeScore = Stavoro::LevelController::GetCurrentLevel();
+        Pellio::UserDataPrefs::SaveUserData(profile);
+    } else if (changed) {
+        Pellio::UserDataPrefs::SaveUserData(profile);
+    }
+    State().userProfileData = profile;
 }
 
 void GameController::MaxLevelDataMigration() {

@@ -91,6 +91,7 @@ private:
     template <class T>
     bool CacheComponent(T*& component);
     void MaxLevelDataMigration();
+    void UserDataInit();
     static void LoadTheLevel(int levelIndex, SimpleCallback onComplete);
 
     ParticlesController* particlesController = nullptr;
