@@ -52,6 +52,13 @@ void UILevelComplete::Init() {
     if (gaugeMultiplier) gaugeMultiplier->Object().SetActive(false);
 }
 
+void UILevelComplete::UpdateUserDataOnLevelComplete() {
+    Pellio::UserData& profile = GameController::UserProfileData();
+    ++profile.WeeklyScore;
+    ++profile.AllTimeScore;
+    Pellio::UserDataPrefs::SaveUserData(profile);
+}
+
 void UILevelComplete::PlayShowAnimation() {
     ++showing;
     multiplierRequested = false;
@@ -75,6 +82,7 @@ void UILevelComplete::PlayShowAnimation() {
     levelCompleteLabel.Show(POP_SCALE, POP_TIME);
     coinsPanelScalable.Show(POP_SCALE, POP_TIME);
 
+    UpdateUserDataOnLevelComplete();
     GameDifficulty::UpdateLevelStatus(levelNumber, static_cast<int>(GameDifficulty::WIN_STATUS::WIN));
     currentReward = std::max(LevelController::CurrentReward(), 0);
     if (glowEffect) glowEffect->StartShine();

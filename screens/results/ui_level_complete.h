@@ -45,6 +45,9 @@ public:
     void NextLevelButton();
     void HomeButton();
 
+    /// A win counts once on both ranking boards.
+    static void UpdateUserDataOnLevelComplete();
+
     int CurrentReward() const { return currentReward; }
 
 private:
