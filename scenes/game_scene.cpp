@@ -20,12 +20,14 @@
 #include "scenes/pages/pages.h"
 #include "scenes/pages/tab_bar.h"
 #include "scenes/powerups/powerups.h"
+#include "scenes/ranking/ranking_page.h"
 #include "scenes/scenes.h"
 #include "scenes/skinstore/skin_store.h"
 #include "scenes/sorting_orders.h"
 #include "scenes/store/store_page.h"
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/ranking/ui_ranking.h"
 #include "screens/skinstore/skin_store_controller.h"
 #include "screens/skinstore/ui_skin_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
@@ -57,7 +59,8 @@ MainCanvasParts MainCanvas() {
         return ads && ads->bannerType != AdProvider::Disable && AdsManager::IsForcedAdEnabled();
     };
     controller.isHomePageDisplayed = [] {
-        return UIController::IsDisplayed<UIMainMenu>() || UIController::IsDisplayed<SkinStore::UISkinStore>();
+        return UIController::IsDisplayed<UIMainMenu>() ||
+               UIController::IsDisplayed<SkinStore::UISkinStore>() || UIController::IsDisplayed<UIRanking>();
     };
 
     RectTransform& topBar = Node(root, "Top bar");
@@ -76,6 +79,7 @@ MainCanvasParts MainCanvas() {
     PUUIController& bar = PowerUpBar(game, purchase);
     PowerUpUnlockPanel(root);
     StorePage(root);
+    RankingPage(root);
     // Over every home page, so that a tab can always be reached.
     controller.tabPanelManager = TabBar(root);
     livesPanel.GetTransform().SetAsLastSibling();
