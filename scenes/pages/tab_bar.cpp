@@ -21,7 +21,7 @@ struct TabLook {
 const std::vector<TabLook>& Tabs() {
     static const std::vector<TabLook> tabs = {{"Home tab", "icons/tab_home", "Tab_home"},
                                               {"Skins tab", "icons/tab_skins", "Tab_skins"},
-                                              {"Ranking tab", "icons/tab_ranking", "Tab_ranking", false},
+                                              {"Ranking tab", "icons/tab_ranking", "Tab_ranking"},
                                               {"Shop tab", "icons/tab_shop", "Tab_shop"}};
     return tabs;
 }

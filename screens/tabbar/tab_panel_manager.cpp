@@ -6,7 +6,9 @@
 #include "monetisation/ads/ads_manager.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
+#include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/ranking/ui_ranking.h"
 #include "screens/skinstore/ui_skin_store.h"
 #include "screens/store/ui_store.h"
 
@@ -14,6 +16,7 @@ namespace Corvane {
 namespace {
 
 using IAPStore::UIStore;
+using Pellio::UIRanking;
 using SkinStore::UISkinStore;
 
 constexpr int HOME_TAB = TabActionHandler::HOME_TAB;
@@ -53,12 +56,14 @@ void BottomTab::OnTabClicked() {
 
 void TabActionHandler::CreateActionsList(std::vector<SimpleCallback>& actionList) {
     mainMenuPage = UIController::GetPage<UIMainMenu>();
-    actionList = {[this] { ShowHome(); }, [this] { ShowSkins(); }, nullptr, [this] { ShowShop(); }};
+    actionList = {[this] { ShowHome(); }, [this] { ShowSkins(); }, [this] { ShowRanking(); },
+                  [this] { ShowShop(); }};
 }
 
 int TabActionHandler::TabOf(const UIPage& page) {
     if (dynamic_cast<const UIMainMenu*>(&page)) return HOME_TAB;
     if (dynamic_cast<const UISkinStore*>(&page)) return SKINS_TAB;
+    if (dynamic_cast<const UIRanking*>(&page)) return RANKING_TAB;
     if (dynamic_cast<const UIStore*>(&page)) return SHOP_TAB;
     return -1;
 }
@@ -66,6 +71,7 @@ int TabActionHandler::TabOf(const UIPage& page) {
 int TabActionHandler::DisplayedTab() {
     if (UIController::IsDisplayed<UIMainMenu>()) return HOME_TAB;
     if (UIController::IsDisplayed<UISkinStore>()) return SKINS_TAB;
+    if (UIController::IsDisplayed<UIRanking>()) return RANKING_TAB;
     if (UIController::IsDisplayed<UIStore>()) return SHOP_TAB;
     return -1;
 }
@@ -74,6 +80,7 @@ void TabActionHandler::FromMenu(std::function<void(UIMainMenu&)> open) {
     const auto onMenu = [menu = mainMenuPage, open = std::move(open)] {
         if (menu && menu->IsPageDisplayed()) open(*menu);
     };
+    if (UIController::IsDisplayed<UIRanking>()) UIController::HidePage<UIRanking>();
     // Each store's page brings the menu back as it closes, before this callback runs.
     if (UIController::IsDisplayed<UISkinStore>()) {
         UIController::HidePage<UISkinStore>(onMenu);
@@ -86,6 +93,7 @@ void TabActionHandler::FromMenu(std::function<void(UIMainMenu&)> open) {
 }
 
 void TabActionHandler::ShowHome() {
+    if (UIController::IsDisplayed<UIRanking>()) UIController::HidePage<UIRanking>();
     if (UIController::IsDisplayed<UIStore>()) UIController::HidePage<UIStore>();
     if (UIController::IsDisplayed<UISkinStore>()) UIController::HidePage<UISkinStore>();
     if (UIController::IsDisplayed<UIMainMenu>()) return;
@@ -97,6 +105,24 @@ void TabActionHandler::ShowSkins() {
     if (UIController::IsDisplayed<UISkinStore>()) return;
     // The menu's own button leaves it for the store and brings it back when the store closes.
     FromMenu([](UIMainMenu& menu) { menu.SkinsButton(); });
+}
+
+void TabActionHandler::ShowRanking() {
+    if (UIController::IsDisplayed<UIRanking>()) return;
+    const auto open = [] {
+        if (UIController::IsDisplayed<UIMainMenu>()) UIController::HidePage<UIMainMenu>();
+        UIController::ShowPage<UIRanking>();
+        PlayButtonSound();
+        Pellio::MapBehavior::DisableScroll();
+    };
+    // A store's page brings the menu back as it closes; the ranking page then takes the menu's place.
+    if (UIController::IsDisplayed<UISkinStore>()) {
+        UIController::HidePage<UISkinStore>(open);
+    } else if (UIController::IsDisplayed<UIStore>()) {
+        UIController::HidePage<UIStore>(open);
+    } else {
+        open();
+    }
 }
 
 void TabActionHandler::ShowShop() {

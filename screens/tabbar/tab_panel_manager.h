@@ -48,6 +48,7 @@ public:
     void CreateActionsList(std::vector<SimpleCallback>& actionList);
     void ShowHome();
     void ShowSkins();
+    void ShowRanking();
     void ShowShop();
 
     /// The tab of a home page, or -1 for any other page.
