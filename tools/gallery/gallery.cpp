@@ -50,6 +50,7 @@ std::vector<GalleryState> GalleryStates() {
     std::ranges::move(SkinStoreGalleryStates(), std::back_inserter(states));
     std::ranges::move(MapGalleryStates(), std::back_inserter(states));
     std::ranges::move(ServicesGalleryStates(), std::back_inserter(states));
+    std::ranges::move(RankingGalleryStates(), std::back_inserter(states));
     return states;
 }
 

@@ -44,4 +44,7 @@ std::vector<GalleryState> SkinStoreGalleryStates();
 /// The outside networks' ads and the rating popup.
 std::vector<GalleryState> ServicesGalleryStates();
 
+/// The ranking page's boards and the profile popup.
+std::vector<GalleryState> RankingGalleryStates();
+
 } // namespace Testing

@@ -1,0 +1,56 @@
+// The ranking page's two boards and the profile popup. Draw them with --size 540x1170 too, for the taller
+// phones.
+
+#include "live/profile/user_data.h"
+#include "live/ranking/rank_loaders.h"
+#include "platform/core/preferences.h"
+#include "tools/gallery/gallery.h"
+
+namespace Testing {
+namespace {
+
+/// A player some weeks in, in the middle of this week.
+PlayerSetup KeenPlayer() {
+    return {.beforeLaunch = [] {
+        if (Preferences::HasKey(UserDataPrefs::USER_DATA_KEY)) return;
+        UserData profile;
+        profile.UserId = "REAL_0123456789abcdef";
+        profile.UserName = "Mira";
+        profile.ProfileId = 9;
+        profile.WeeklyScore = 23;
+        profile.AllTimeScore = 64;
+        UserDataPrefs::SaveUserData(profile);
+        WeeklyRankingPrefs::SaveWeekEndTimestamp(WeeklyRankLoader::GetWeekEnd());
+        WeeklyRankingPrefs::SavePosition(WeeklyRankLoader::TOTAL_LIST_SIZE_FOR_WEEKLY);
+    }};
+}
+
+void LeaveTheTutorial(Player& player) {
+    player.Wait(1s);
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1.5s);
+}
+
+void OpenRanking(Player& player) {
+    LeaveTheTutorial(player);
+    player.Tap("Ranking tab");
+    player.Wait(2s);
+}
+
+} // namespace
+
+std::vector<GalleryState> RankingGalleryStates() {
+    return {
+        {"ranking_weekly", OpenRanking, KeenPlayer()},
+        {"ranking_all_time",
+         [](Player& player) {
+             OpenRanking(player);
+             player.Tap("AllTimeToggle");
+             player.Wait(2s);
+         },
+         KeenPlayer()},
+    };
+}
+
+} // namespace Testing
