@@ -5,6 +5,7 @@
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/levels/level_files.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/controls/scrollbar.h"
 #include "screens/skinstore/skin_store_controller.h"
 #include "screens/tabbar/tab_panel_manager.h"
 #include "tests/player/player.h"
@@ -67,6 +68,30 @@ TEST(SkinStore, ANewPlayerOwnsTheFirstSkinOfEachKindAndTheRestArePriced) {
     EXPECT_EQ(SelectedBus(), "bus_open_top");
     EXPECT_EQ(player.Reads("product_environment_beach"), "300");
     EXPECT_EQ(player.Reads("product_environment_snow"), "0/3");
+
+    // Three products fit without scrolling; seven scroll in two steps.
+    EXPECT_FALSE(player.Sees("Scrollbar"));
+    player.Tap("tab_bus");
+    player.Wait(0.5s);
+    ASSERT_TRUE(player.Sees("Scrollbar"));
+    EXPECT_EQ(player.Find("Scrollbar")->GetComponent<Platform::Scrollbar>()->numberOfSteps, 2);
+}
+
+TEST(SkinStore, AVideoForCoinsPaysWhenTheCoinsLandAndMakesATileAffordable) {
+    Player player;
+    CurrenciesController::Set(CurrencyType::Coins, 250);
+    OpenStore(player);
+    player.Tap("product_environment_beach");
+    EXPECT_EQ(SelectedEnvironment(), "environment_town") << "bought without the coins";
+
+    player.Tap("Coins for video");
+    player.Wait(1s);
+    player.Tap("Get Reward Button");
+    player.Wait(3s);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 350);
+    player.Tap("product_environment_beach");
+    EXPECT_EQ(SelectedEnvironment(), "environment_beach");
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 50);
 }
 
 TEST(SkinStore, CoinsBuyAndSelectASkinThatSurvivesARelaunchAndDressesTheLevel) {
@@ -123,6 +148,23 @@ TEST(SkinStore, EachWatchedVideoCountsAndIsSavedAndTheLastOneUnlocks) {
     EXPECT_EQ(BusModelOnTheLane(player), "bus_tram");
 }
 
+TEST(SkinStore, ANewFleetBoughtOverTheMenuDrivesInForTheLevelBehindIt) {
+    Player player;
+    CurrenciesController::Set(CurrencyType::Coins, 200);
+    OpenStore(player);
+    player.Tap("tab_bus");
+    player.Wait(0.5s);
+    player.Tap("product_bus_double_decker");
+    ASSERT_EQ(SelectedBus(), "bus_double_decker");
+    player.Tap("Close");
+    player.Wait(1s);
+    player.Tap("Tap to play");
+    player.Wait(5s);
+    const auto* bus = EnvironmentBehavior::CollectingBus();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->GetTransform().Child(0).Object().name, "bus_double_decker");
+}
+
 TEST(SkinStore, TheTabBarAndTheCrossLeaveOneHomePageShownWithItsTabMarked) {
     Player player;
     OpenStore(player);
@@ -130,10 +172,12 @@ TEST(SkinStore, TheTabBarAndTheCrossLeaveOneHomePageShownWithItsTabMarked) {
         return player.Find("Tab bar")->GetComponent<Corvane::TabPanelManager>()->SelectedIndex();
     };
     EXPECT_EQ(marked(), 1);
+    // The menu comes back at once, while the store still slides out.
     player.Tap("Close");
+    player.Frame();
+    EXPECT_TRUE(player.Sees("Main menu page"));
     player.Wait(1s);
     EXPECT_FALSE(player.Sees("Skin store page"));
-    EXPECT_TRUE(player.Sees("Main menu page"));
     EXPECT_EQ(marked(), 0);
 
     player.Tap("Skins tab");

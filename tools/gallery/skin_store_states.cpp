@@ -2,9 +2,7 @@
 
 #include "framework/currency/currencies_controller.h"
 #include "framework/skins/skins_controller.h"
-#include "gameplay/levels/level_files.h"
 #include "tools/gallery/gallery.h"
-#include "tools/replay/board_player.h"
 
 namespace Testing {
 namespace {
@@ -25,14 +23,17 @@ void OpenBusTab(Player& player) {
     player.Wait(1.5s);
 }
 
-/// A busy board in the chosen environment, with a bus at the stop and passengers in the dock.
+/// The level behind the menu, dressed in the chosen skin as the store would leave it, then played.
 GalleryState LevelIn(std::string skin) {
     return {"level_" + skin, [skin](Player& player) {
                 player.Wait(1s);
+                player.Tap("Menu");
+                player.Tap("Quit");
+                player.Wait(1.5s);
                 SkinsController::Instance()->UnlockSkin(skin, true);
                 player.Wait(0.5s);
-                for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}}) TapCell(player, cell);
-                player.Wait(2s);
+                player.Tap("Tap to play");
+                player.Wait(4s);
             }};
 }
 
@@ -41,7 +42,8 @@ GalleryState LevelIn(std::string skin) {
 std::vector<GalleryState> SkinStoreGalleryStates() {
     return {
         {"skin_store_world", OpenStore}, {"skin_store_bus", OpenBusTab}, LevelIn("environment_town"),
-        LevelIn("environment_beach"),    LevelIn("environment_snow"),
+        LevelIn("environment_beach"),    LevelIn("environment_snow"),    LevelIn("bus_double_decker"),
+        LevelIn("bus_monster"),
     };
 }
 
