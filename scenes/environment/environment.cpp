@@ -265,23 +265,6 @@ std::span<const LevelElement::Type> PassengerColours() {
     return PASSENGER_COLOURS;
 }
 
-std::shared_ptr<BusSkinsDatabase> BusSkins() {
-    auto database = std::make_shared<BusSkinsDatabase>();
-    BusSkinData& skin = database->skins.emplace_back();
-    skin.id = "bus_open_top";
-    for (Type type : PASSENGER_COLOURS) skin.busData.push_back({type, BusPrefab(type)});
-    return database;
-}
-
-std::shared_ptr<EnvironmentSkinsDatabase> EnvironmentSkins(const TileData& tiles) {
-    auto database = std::make_shared<EnvironmentSkinsDatabase>();
-    EnvironmentSkinData& skin = database->skins.emplace_back();
-    skin.id = "environment_town";
-    skin.environmentPrefab = EnvironmentPrefab();
-    skin.tileData = tiles;
-    return database;
-}
-
 Particle SlotHighlightParticle() {
     return Particle("Slot Highlight", SlotHighlightPrefab());
 }

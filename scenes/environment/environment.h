@@ -51,12 +51,6 @@ Prefab BusPrefab(LevelElement::Type type, std::string_view model = "bus");
 /// Every passenger colour, which each bus skin has a bus of.
 std::span<const LevelElement::Type> PassengerColours();
 
-/// The game's bus skins: one skin with a bus of every passenger colour.
-std::shared_ptr<BusSkinsDatabase> BusSkins();
-
-/// The game's environment skins, dressing the board with `tiles`.
-std::shared_ptr<EnvironmentSkinsDatabase> EnvironmentSkins(const TileData& tiles);
-
 /// The sparkle of three alike leaving the dock.
 Particle SlotHighlightParticle();
 
