@@ -10,6 +10,7 @@
 #include "platform/ui/events/event_system.h"
 #include "screens/lives/lives_widgets.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/ranking/ui_ranking.h"
 
 namespace Corvane::Stavoro {
 namespace {
@@ -67,7 +68,8 @@ void RaycastController::OnPopupClosed(IPopupWindow& /*popupWindow*/, bool /*stat
 bool RaycastController::IsRaycastBlockedByUI() const {
     // The frontmost graphic takes a press: a page, a confirmation, a button or an ad over the board. Such
     // a press belongs to the interface alone.
-    return EventSystem::TookPress();
+    // The ranking page covers the board whether or not a graphic of it lies under the press.
+    return EventSystem::TookPress() || UIController::IsDisplayed<Pellio::UIRanking>();
 }
 
 void RaycastController::EachFrame() {
