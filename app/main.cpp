@@ -4,6 +4,7 @@
 #include "platform/core/resources.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
+#include "platform/desktop/ffmpeg_video_decoder.h"
 #include "platform/desktop/local_ad_network.h"
 #include "platform/desktop/local_remote_config.h"
 #include "platform/desktop/local_review.h"
@@ -39,6 +40,7 @@ void ProvideBackEnds() {
     Services::Provide<RenderDevice>(std::make_shared<GlRenderDevice>(window));
     Services::Provide<AudioDevice>(OpenAlAudioDevice::Open());
     Services::Provide<VibratorBridge>(std::make_shared<RumbleBridge>());
+    Services::Provide<VideoDecoder>(std::make_shared<FfmpegVideoDecoder>());
 
     auto store = std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
     store->askBuyer = Scenes::AskTestPurchase;
