@@ -19,6 +19,7 @@
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
 #include "scenes/pages/tab_bar.h"
+#include "scenes/popups/popups.h"
 #include "scenes/powerups/powerups.h"
 #include "scenes/ranking/ranking_page.h"
 #include "scenes/scenes.h"
@@ -132,6 +133,7 @@ void BuildGameScene() {
     MusicSource& music = Music();
     const MainCanvasParts canvas = MainCanvas();
     ScriptsHolder(music, canvas, LevelMap());
+    DailyPopups();
     TutorialDescriptions();
 }
 

@@ -3,6 +3,8 @@
 /// The outermost canvases, from back to front.
 namespace Scenes::SortingOrder {
 constexpr int PAGES = 0;
+/// Over every page and the tab bar, under the rating popup.
+constexpr int DAILY_POPUPS = 1000;
 /// Over every page and the tab bar, under the loading screen.
 constexpr int RATING_POPUP = 1500;
 constexpr int LOADING_SCREEN = 2000;

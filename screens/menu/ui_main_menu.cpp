@@ -10,6 +10,8 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/popups/pop_up_manager.h"
+#include "platform/core/launch.h"
 #include "screens/map/map_behavior.h"
 #include "screens/settings/ui_settings.h"
 #include "screens/skinstore/ui_skin_store.h"
@@ -28,6 +30,14 @@ constexpr float HINT_SETTLE_TIME = 0.2f;
 constexpr float HINT_HIDE_TIME = 0.3f;
 constexpr float HINT_PULSE_SCALE = 1.05f;
 constexpr float HINT_PULSE_PERIOD = 0.9f;
+
+/// Added to the popup manager's own half second, so that the menu's first popup comes a second after it
+/// shows.
+constexpr float DAILY_POPUPS_DELAY = 0.5f;
+
+struct DailyPopupsState {
+    bool hasChecked = false;
+};
 
 /// After the level has begun, so that a start that fails to happen costs nothing.
 constexpr float LIFE_TAKEN_AFTER = 2;
@@ -64,10 +74,21 @@ void UIMainMenu::PlayShowAnimation() {
     ShowTapToPlay(false);
     ShowAdButton();
     coinsLabelScalable.Show(COINS_SCALE, COINS_TIME, 0, true);
+    if (CanShowPopupOnAppInit()) ShowDailyPopups(DAILY_POPUPS_DELAY);
     Pellio::MapLevelAbstractBehavior::OnLevelClicked().Remove(this);
     Pellio::MapLevelAbstractBehavior::OnLevelClicked().Add(this, &UIMainMenu::OnLevelOnMapSelected);
     Pellio::MapBehavior::EnableScroll();
     UIController::OnPageOpened(*this);
+}
+
+bool UIMainMenu::CanShowPopupOnAppInit() {
+    return !Launch::State<DailyPopupsState>().hasChecked;
+}
+
+void UIMainMenu::ShowDailyPopups(float timeDelay) {
+    Launch::State<DailyPopupsState>().hasChecked = true;
+    if (Pellio::PopUpManager* manager = Pellio::PopUpManager::Instance())
+        manager->CheckAndShowPopup(timeDelay);
 }
 
 void UIMainMenu::PlayHideAnimation() {

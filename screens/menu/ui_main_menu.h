@@ -57,6 +57,12 @@ public:
     /// A level tapped on the map, which has already remembered it as the last accessed one.
     void OnLevelOnMapSelected(int levelId);
 
+    /// Asks the popup manager for a daily popup `timeDelay` and half a second from now. The menu asks on
+    /// its first show of a launch; the foreground handler asks on each return to the game.
+    void ShowDailyPopups(float timeDelay);
+    /// True until the first daily popup check of this launch.
+    static bool CanShowPopupOnAppInit();
+
     void ShowTapToPlay(bool immediately);
     void HideTapToPlayButton(bool immediately);
 

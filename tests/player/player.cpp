@@ -1,5 +1,7 @@
 #include "tests/player/player.h"
 
+#include "monetisation/popups/shop_item_promo_handler.h"
+#include "monetisation/promo/promo_preferences.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_system.h"
@@ -28,6 +30,11 @@ Player::Player(PlayerSetup setup) : Stage(NotLaunched{}), setup(std::move(setup)
 
 void Player::Start(Application& application) {
     if (setup.beforeLaunch) setup.beforeLaunch();
+    if (!setup.dailyPopups) {
+        const DateTime never(DateTime::MAX_TICKS, DateTimeKind::Local);
+        ShopPromoPreferenceManager::SaveLastShownTime(never);
+        CrossPromoPreferenceManager::SaveLastShownTime(never);
+    }
     application.Start(Scenes::All());
     if (!setup.skipLoading) return;
     const Ref<GameObject> loadingScreen = Find("Loading screen");

@@ -19,6 +19,9 @@ struct PlayerSetup {
 
     /// Whether each launch runs on until the loading screen has gone.
     bool skipLoading = true;
+    /// Whether the menu may show its daily popups. Without them, every launch finds both promotions
+    /// shown at the end of time, so that they never cover the menu.
+    bool dailyPopups = false;
 };
 
 /// The shipped game, played through the screen. Things are found by the names of their objects, and only

@@ -43,6 +43,8 @@ std::vector<GalleryState> SkinStoreGalleryStates();
 
 /// The outside networks' ads and the rating popup.
 std::vector<GalleryState> ServicesGalleryStates();
+/// The daily popups: each app's cross-promotion and the shop promotions.
+std::vector<GalleryState> PromoGalleryStates();
 
 /// The ranking page's boards and the profile popup.
 std::vector<GalleryState> RankingGalleryStates();

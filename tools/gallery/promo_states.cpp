@@ -1,0 +1,65 @@
+// The daily popups on the menu: the cross-promotion of each of the studio's apps, with its video
+// playing, and the shop promotions of the rotation.
+
+#include "platform/core/preferences.h"
+#include "platform/desktop/ffmpeg_video_decoder.h"
+#include "screens/popups/dynamic_video_popup.h"
+#include "tools/gallery/gallery.h"
+
+namespace Testing {
+namespace {
+
+/// A player in the fourth session, past the wait for a first cross-promotion.
+void ReturningPlayer() {
+    Services::Provide<VideoDecoder>(std::make_shared<FfmpegVideoDecoder>());
+    Preferences::SetInt("SessionCount", 3);
+}
+
+/// Leaves the tutorial level for the menu and waits out the popup's delay and fade.
+void MenuWithItsPopup(Player& player) {
+    player.Wait(1s);
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(2.5s);
+}
+
+/// And then until the video shows a picture, which its own thread decodes.
+void VideoPlaying(Player& player) {
+    MenuWithItsPopup(player);
+    const auto shows = [] {
+        const auto popups = FindComponents<DynamicVideoPopup>();
+        return !popups.empty() && popups.front()->VideoRenderTexture() &&
+               popups.front()->VideoRenderTexture()->Version() > 2;
+    };
+    (void)player.WaitUntil(shows, 10s);
+    player.Wait(1s);
+}
+
+GalleryState ShopPromotion(std::string name, int lastShownIndex) {
+    return {std::move(name),
+            MenuWithItsPopup,
+            {.beforeLaunch = [lastShownIndex] { Preferences::SetInt("LastShownPromoIndex", lastShownIndex); },
+             .dailyPopups = true}};
+}
+
+} // namespace
+
+std::vector<GalleryState> PromoGalleryStates() {
+    return {
+        {"promo_video_pebble_park", VideoPlaying, {.beforeLaunch = ReturningPlayer, .dailyPopups = true}},
+        {"promo_video_kite_cup",
+         VideoPlaying,
+         {.beforeLaunch =
+              [] {
+                  ReturningPlayer();
+                  Preferences::SetString("LastShownPromoAppId", "pebble_park");
+              },
+          .dailyPopups = true}},
+        ShopPromotion("promo_shop_starter_pack", -1),
+        ShopPromotion("promo_shop_todays_pack", 0),
+        ShopPromotion("promo_shop_no_ads", 1),
+        ShopPromotion("promo_shop_master_pack", 2),
+    };
+}
+
+} // namespace Testing
