@@ -95,8 +95,10 @@ const ShopDataInfo* ShopItemPromoHandler::GetNextShopDataInfo() {
 bool ShopItemPromoHandler::IsAvailableForPromotion(ProductKeyType key) {
     const bool isRecorded = IAPManager::ProductSave(key).value;
     const ProductData product = IAPManager::GetProductData(key);
-    if (product.GetProductType() == ProductType::NonConsumable && (product.IsPurchased() || isRecorded))
-        return false;
+    // The settings know the kind of a product before the store has answered.
+    const IAPItem* item = IAPManager::GetIAPItem(key);
+    const ProductType type = item ? item->productType : product.GetProductType();
+    if (type == ProductType::NonConsumable && (product.IsPurchased() || isRecorded)) return false;
     if (key != ProductKeyType::TodaysPack) return true;
     TodaysBundleHandler bundle(ShopDatabase::Shipped());
     const std::optional<TodaysBundleInfo> today = bundle.GetTodaysBundle();

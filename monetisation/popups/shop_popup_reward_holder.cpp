@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <stdexcept>
+
 namespace Pellio {
 namespace {
 
@@ -32,6 +35,8 @@ void ShopPopupRewardHolder::WhenCreated() {
 }
 
 void ShopPopupRewardHolder::WhenStarted() {
+    // Until the store tells the price.
+    if (higherPrice) higherPrice->Object().SetActive(false);
     ChooseSetUp();
     if (!Object().ActiveSelf()) return;
     FillTexts();
@@ -41,7 +46,8 @@ void ShopPopupRewardHolder::WhenStarted() {
     if (livesText && packSetUp->HasLives())
         livesText->SetText(fmt::format("{}m", packSetUp->GetLivesReward()));
     if (purchaseButton) purchaseButton->Init(productKey);
-    UpdateHigherPrice();
+    // The store may tell its prices later than this.
+    IAPManager::SubscribeOnPurchaseModuleInitted(this, [this] { UpdateHigherPrice(); });
     GameAnalyticsEvents::LogShopPopupShown(productKey);
 }
 
@@ -66,10 +72,25 @@ void ShopPopupRewardHolder::ChooseSetUp() {
     if (todaysBundleHandler) todaysPackTimeleft = todaysBundleHandler->GetTimeLeft();
 }
 
+/// A pack whose set-up has no such number shows no line for it.
+template <class Number>
+std::optional<int> Supported(Number number) {
+    try {
+        return number();
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
+
 void ShopPopupRewardHolder::FillTexts() {
     if (!packSetUp) return;
-    SetArgument(purchaseCountDescriptionText, "count", packSetUp->GetUsersCount());
-    SetArgument(discountStringEvent, "discount", packSetUp->GetDiscountPercent());
+    const auto show = [](const Ref<LocalizedText>& text, const char* name, std::optional<int> value) {
+        if (!text) return;
+        text->Object().SetActive(value.has_value());
+        if (value) SetArgument(text, name, *value);
+    };
+    show(purchaseCountDescriptionText, "count", Supported([&] { return packSetUp->GetUsersCount(); }));
+    show(discountStringEvent, "discount", Supported([&] { return packSetUp->GetDiscountPercent(); }));
     if (!todaysPackTimeleft.empty()) SetArgument(highlightChoiceText, "time", todaysPackTimeleft);
 }
 
@@ -80,7 +101,7 @@ void ShopPopupRewardHolder::InitUI() {
 
 void ShopPopupRewardHolder::UpdateHigherPrice() {
     if (!higherPrice || !packSetUp) return;
-    const int discount = packSetUp->GetDiscountPercent();
+    const int discount = Supported([&] { return packSetUp->GetDiscountPercent(); }).value_or(0);
     if (discount == 0) {
         higherPrice->SetText("");
         higherPrice->Object().SetActive(false);
