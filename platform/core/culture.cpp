@@ -30,6 +30,10 @@ std::string ToLower(std::string_view text) {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(CurrentLocale()));
 }
 
+std::string ToUpper(std::string_view text) {
+    return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(CurrentLocale()));
+}
+
 std::string ToTitleCase(std::string_view text) {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toTitle(nullptr, CurrentLocale()));
 }

@@ -8,6 +8,7 @@
 namespace Platform::Culture {
 
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 /// Every word starts with a capital and goes on in lower case.
 std::string ToTitleCase(std::string_view text);
