@@ -18,6 +18,7 @@
 #include "gameplay/revive/revive_effect.h"
 #include "gameplay/tutorial/level_tutorial.h"
 #include "gameplay/tutorial/tutorial_description_controller.h"
+#include "live/season/challenge_manager.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 
@@ -386,12 +387,27 @@ void LevelController::OnMatchCompleted() {
     for (const LevelElementBehavior* element : state.levelElements)
         if (element->IsPlayableElement()) return;
 
+    UpdateSliderInfo();
     LevelSave& save = Save();
     save.IsPlayingRandomLevel = false;
     save.DisplayLevelNumber += 1;
     SaveController::MarkAsSaveIsRequired();
     save.MaxReachedLevelIndex = std::max(save.MaxReachedLevelIndex, save.DisplayLevelNumber);
     GameController::WinGame();
+}
+
+void LevelController::UpdateSliderInfo() {
+    const LevelData* level = LoadedStageData();
+    Pellio::ChallengeManager* challenges = Pellio::ChallengeManager::Instance();
+    if (!level || !challenges) return;
+    std::map<LevelElement::Type, int> passengers;
+    for (const ElementData& element : level->elementsData)
+        if (LevelElement::IsCharacterElement(element.elementType)) passengers[element.elementType] += 1;
+    for (const SpawnerData& spawner : level->spawnerData)
+        for (const LevelElement::Type type : spawner.spawnQueue) passengers[type] += 1;
+    for (const auto& [type, count] : passengers)
+        challenges->CurrentSeasonHandler().UpdateCurrentChallengeDelta(Pellio::PlayTypeEnum::COLLECT, count,
+                                                                       type);
 }
 
 void LevelController::OnSlotsFilled() {

@@ -168,6 +168,11 @@ private:
     void SpawnEnvironment();
     void OnSkinSelected(ISkinData* skin);
     void OnMatchCompleted();
+
+    /// Reports the won level's passengers, on the board and in the spawners' queues, to the season's
+    /// collect mission. They are counted by colour and sent once for each, so that a big level costs one
+    /// write of the season file, not one for every passenger.
+    static void UpdateSliderInfo();
     void AdjustCameraChanges(const LevelData& level);
 };
 

@@ -13,6 +13,7 @@
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "live/profile/profile_images.h"
 #include "live/ranking/rank_loaders.h"
+#include "live/season/challenge_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/review/rating_service.h"
 #include "platform/core/launch.h"
@@ -216,6 +217,9 @@ void GameController::WinGame() {
     UIController::HidePage<UIGame>();
     UIController::ShowPage<Pellio::UILevelComplete>();
     PlayClip(AudioController::AudioClips().completeSound);
+    if (Pellio::ChallengeManager* challenges = Pellio::ChallengeManager::Instance())
+        challenges->CurrentSeasonHandler().UpdateCurrentChallengeDelta(Pellio::PlayTypeEnum::PLAY, 1,
+                                                                       LevelElement::Type::Empty);
     SaveController::Save();
 }
 
