@@ -8,6 +8,7 @@
 #include "gameplay/board/tile_manager.h"
 #include "gameplay/flow/curvature_manager.h"
 #include "gameplay/flow/game_controller.h"
+#include "live/season/challenge_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "platform/scene/audio/audio_source.h"
 #include "platform/scene/camera.h"
@@ -118,6 +119,8 @@ void ScriptsHolder(MusicSource& music, MainCanvasParts canvas, MapBehavior& map)
     holder.AddComponent<SkinStore::SkinStoreController>().database = SkinStoreCatalogue();
     holder.AddComponent<CurvatureManager>();
     holder.AddComponent<LivesManager>().data.fullText = Pellio::LanguageUtils::GetLocaleString("Lives_full");
+    holder.AddComponent<Pellio::ChallengeManager>().database =
+        LoadData<Pellio::ChallengeDatabase>("challenges.json");
 }
 
 } // namespace

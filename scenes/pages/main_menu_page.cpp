@@ -1,3 +1,4 @@
+#include "scenes/missions/missions.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
@@ -41,7 +42,8 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     page.coinsPanel = coins;
     page.coinsLabelScalable = UIScaleAnimation(Ref<Component>(coins));
-    LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {50, -96}}, livesPanel);
+    LivesIndicator& lives =
+        LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {50, -96}}, livesPanel);
     page.livesPanel = livesPanel;
 
     // The hint itself starts the level; the rest of the screen is the level map's, for its drags and taps.
@@ -73,6 +75,13 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
                                   {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 480}});
     Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    // Under the logo: the season's mission, whose rewards fly to the coins, the lives and the play button.
+    ChallengeSliderController& slider = MissionSlider(safe, {.size = {840, 230}, .at = {70, 20}});
+    slider.playerCoinRectTransform = coins.GetRectTransform();
+    slider.playerHeartRectTransform = lives.GetRectTransform();
+    slider.levelButtonRectTransform = page.playButton->GetRectTransform();
+    page.missionsButton = *slider.Object().GetComponent<Button>();
+    page.challengeUI = MissionListPopup(root);
     page.noAdsPopUp = NoAdsPopUp(root);
     return page;
 }

@@ -60,6 +60,8 @@ void UIMainMenu::Init() {
     if (skinsButton) skinsButton->onClick.Add(this, &UIMainMenu::SkinsButton);
     NotchSaveArea::RegisterRectTransform(safeZoneTransform);
     if (iapStoreButton) iapStoreButton->onClick.Add(this, &UIMainMenu::IAPStoreButton);
+    if (missionsButton && challengeUI)
+        missionsButton->onClick.Add(this, [this] { challengeUI->ShowPanel(); });
     if (noAdsButton) {
         noAdsButton->onClick.Add(this, &UIMainMenu::NoAdButton);
         Pellio::AdsManager::ForcedAdDisabled().Add(this, [this] { ShowAdButton(); });

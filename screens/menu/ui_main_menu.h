@@ -8,6 +8,7 @@
 #include "platform/ui/controls/button.h"
 #include "screens/lives/lives_widgets.h"
 #include "screens/menu/ui_no_ads_popup.h"
+#include "screens/missions/challenge_ui.h"
 
 namespace Corvane {
 
@@ -33,6 +34,10 @@ public:
     /// Shown while ads may interrupt; it opens the popup that sells their removal.
     Ref<Button> noAdsButton;
     Ref<UINoAdsPopUp> noAdsPopUp;
+
+    /// The season's mission bar opens the list of its missions.
+    Ref<Button> missionsButton;
+    Ref<Pellio::ChallengeUI> challengeUI;
 
     const UINoAdsPopUp* NoAdsPopUp() const { return noAdsPopUp.Get(); }
 

@@ -1,0 +1,143 @@
+#include "scenes/missions/missions.h"
+
+#include "platform/scene/audio/audio_clip.h"
+#include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/layout/fitters.h"
+#include "platform/ui/layout/layout.h"
+#include "platform/ui/layout/layout_group.h"
+#include "scenes/kit/palette.h"
+
+namespace Scenes {
+namespace {
+
+constexpr float ROW_HEIGHT = 190;
+constexpr float STOP_SIZE = 150;
+constexpr float LIST_WIDTH = 760;
+
+/// One stop on the path of missions: its number in a round button, the reward beside it, and the path on
+/// to the next stop below.
+Prefab MissionRowPrefab() {
+    return Prefab(
+        "Mission row",
+        [](GameObject& root) {
+            auto& rect = RectTransform::Of(root);
+            rect.SetSizeDelta({LIST_WIDTH, ROW_HEIGHT});
+            auto& row = root.AddComponent<ChallengeItem>();
+
+            // The path runs from this stop's centre down to the next one's, behind both.
+            row.longImage =
+                Panel(rect, "ui/rounded",
+                      {.size = {26, ROW_HEIGHT}, .anchor = Anchor::LEFT, .at = {170, -ROW_HEIGHT / 2}});
+            row.longImage->color = Color::Hex(0xD9CBB0);
+
+            row.shiningEffectImage =
+                Picture(rect, "ui/glow", {.size = {280, 280}, .anchor = Anchor::LEFT, .at = {170, 0}});
+            row.shiningEffectImage->color = Palette::GOLD;
+            row.shiningEffectImage->Object().SetActive(false);
+            row.buttonImage =
+                Picture(rect, "ui/button_orange",
+                        {.size = {STOP_SIZE, STOP_SIZE}, .anchor = Anchor::LEFT, .at = {170, 0}});
+            row.greenButtonSprite = Sprite::Load("ui/button_green");
+            row.redButtonSprite = Sprite::Load("ui/button_red");
+            row.numberText = Label(*row.buttonImage, {}, 70, Fill({20, 24, 20, 34}));
+            // The reward, on a light tag to the right of the stop.
+            Image& tag =
+                Panel(rect, "ui/inset", {.size = {400, 130}, .anchor = Anchor::LEFT, .at = {480, 0}});
+            row.rewardItemImage =
+                Picture(tag, "icons/coin", {.size = {110, 110}, .anchor = Anchor::LEFT, .at = {80, 0}});
+            row.rewardCountText = Label(tag, {}, 62, Fill({150, 16, 30, 16}), LabelStyle::Ink);
+            row.lockImage =
+                Picture(tag, "icons/lock", {.size = {64, 64}, .anchor = Anchor::TOP_RIGHT, .at = {-4, -4}});
+            // Once granted, the reward gives way to a tick.
+            row.tickImage = Picture(tag, "icons/tick", {.size = {100, 100}});
+            row.tickImage->Object().SetActive(false);
+        },
+        [](std::string name, Transform* parent) -> GameObject& {
+            return GameObject::Create<RectTransform>(std::move(name), parent);
+        });
+}
+
+} // namespace
+
+ChallengeSliderController& MissionSlider(const Component& parent, const Place& place) {
+    Image& card = Panel(parent, "ui/card", place);
+    card.Object().name = "Mission slider";
+    auto& controller = card.Object().AddComponent<ChallengeSliderController>();
+    card.raycastTarget = true;
+    card.Object().AddComponent<Button>();
+
+    // The picture of what the mission counts, in a round well at the left.
+    const Image& well =
+        Picture(card, "ui/circle", {.size = {170, 170}, .anchor = Anchor::LEFT, .at = {100, 0}});
+    controller.collectingItemImage = Picture(well, "icons/play", {.size = {140, 140}});
+
+    controller.challengeDescription = Label(
+        card, {}, 54, {.size = {440, 80}, .anchor = Anchor::TOP_LEFT, .at = {420, -62}}, LabelStyle::Ink);
+    controller.challengeDescription->Object().name = "Mission text";
+
+    RectTransform& bar =
+        Node(card, "Mission progress", {.size = {300, 62}, .anchor = {0, 0}, .at = {350, 70}});
+    Panel(bar, "ui/bar_track", Fill());
+    auto& slider = bar.Object().AddComponent<Slider>();
+    RectTransform& fillArea = Node(bar, "Fill area", Fill({6, 6, 6, 6}));
+    RectTransform& fill = Node(fillArea, "Fill");
+    Panel(fill, "ui/bar_fill", Fill());
+    slider.fillRect = fill;
+    slider.interactable = false;
+    controller.slider = slider;
+    controller.challengeProgressText = Label(bar, {}, 42, Fill({10, 4, 10, 4}));
+    controller.challengeProgressText->Object().name = "Mission progress text";
+
+    // The season's time left, beside the bar.
+    const Image& clock = Picture(card, "icons/clock", {.size = {50, 50}, .anchor = {0, 0}, .at = {530, 70}});
+    controller.timeLeftText =
+        Label(clock, {}, 40, {.size = {100, 56}, .anchor = Anchor::RIGHT, .at = {58, 0}}, LabelStyle::Ink);
+    controller.timeLeftText->Object().name = "Mission time left";
+
+    // The reward, in a gold ring at the right.
+    const Image& prize =
+        Picture(card, "ui/ring", {.size = {160, 160}, .anchor = Anchor::RIGHT, .at = {-100, 10}});
+    controller.rewardItemImage = Picture(prize, "icons/coin", {.size = {116, 116}});
+    controller.rewardText = Label(prize, {}, 50, {.size = {170, 62}, .anchor = Anchor::BOTTOM, .at = {0, 0}});
+    controller.rewardText->Object().name = "Mission reward";
+
+    controller.movableImage = Picture(card, "icons/coin", {.size = {140, 140}, .at = {320, 10}});
+    controller.movableImage->Object().name = "Mission reward flight";
+    // Its anchor is the card's centre, so that its anchored position is a point of the card's own space.
+    controller.lifeSound = AudioClip::Load("life");
+    controller.powerUpSound = AudioClip::Load("power_up_reward");
+    controller.sliderSound = AudioClip::Load("slider");
+    return controller;
+}
+
+ChallengeUI& MissionListPopup(const Component& parent) {
+    Image& dim = Dim(parent);
+    dim.Object().name = "Mission list";
+    auto& popup = dim.Object().AddComponent<ChallengeUI>();
+
+    Image& card = Card(dim, {.size = {900, 1340}, .at = {0, 60}});
+    popup.coreUI = UIScaleAnimation(Ref<Component>(card));
+    popup.currentSeasonNameText = Title(card, Key("Missions"));
+    popup.closeButton = CloseButton(card);
+
+    RectTransform& viewport = Node(card, "Missions", Fill({40, 150, 40, 50}));
+    viewport.Object().AddComponent<RectMask>();
+    viewport.Object().AddComponent<Image>().color = Color::Clear();
+    auto& scroll = viewport.Object().AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    RectTransform& content =
+        Node(viewport, "Rows", {.size = {0, 0}, .anchor = Anchor::TOP, .stretchX = true});
+    content.SetPivot({0.5f, 1});
+    scroll.content = content;
+    auto& layout = content.Object().AddComponent<VerticalLayoutGroup>();
+    layout.padding = {0, 30, 0, 30};
+    layout.childAlignment = {0.5f, 1};
+    content.Object().AddComponent<ContentSizeFitter>().verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    popup.content = content;
+    popup.challengeItemPrefab = MissionRowPrefab();
+    dim.Object().SetActive(false);
+    return popup;
+}
+
+} // namespace Scenes
