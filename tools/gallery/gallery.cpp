@@ -52,6 +52,7 @@ std::vector<GalleryState> GalleryStates() {
     std::ranges::move(ServicesGalleryStates(), std::back_inserter(states));
     std::ranges::move(RankingGalleryStates(), std::back_inserter(states));
     std::ranges::move(PromoGalleryStates(), std::back_inserter(states));
+    std::ranges::move(MissionGalleryStates(), std::back_inserter(states));
     return states;
 }
 

@@ -49,4 +49,7 @@ std::vector<GalleryState> PromoGalleryStates();
 /// The ranking page's boards and the profile popup.
 std::vector<GalleryState> RankingGalleryStates();
 
+/// The main menu's mission bar and the mission list.
+std::vector<GalleryState> MissionGalleryStates();
+
 } // namespace Testing
