@@ -16,6 +16,7 @@
 #include "scenes/effects/effect_templates.h"
 #include "scenes/environment/environment.h"
 #include "scenes/map/map.h"
+#include "scenes/missions/missions.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
@@ -86,6 +87,7 @@ MainCanvasParts MainCanvas() {
     controller.tabPanelManager = TabBar(root);
     livesPanel.GetTransform().SetAsLastSibling();
     SettingsPage(root);
+    TouchBlock(root);
     return {controller, bar};
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/missions/missions.h"
 
+#include "framework/ui/touch_components.h"
 #include "platform/scene/audio/audio_clip.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/layout/fitters.h"
@@ -108,6 +109,14 @@ ChallengeSliderController& MissionSlider(const Component& parent, const Place& p
     controller.powerUpSound = AudioClip::Load("power_up_reward");
     controller.sliderSound = AudioClip::Load("slider");
     return controller;
+}
+
+void TouchBlock(const Component& mainCanvas) {
+    RectTransform& root = Node(mainCanvas, "Touch blocker");
+    auto& blocker = root.Object().AddComponent<TouchBlocker>();
+    RectTransform& block = Node(root, "Touch block");
+    block.Object().AddComponent<RaycastGraphics>();
+    blocker.touchBlock = &block.Object();
 }
 
 ChallengeUI& MissionListPopup(const Component& parent) {

@@ -10,6 +10,9 @@ namespace Scenes {
 /// targets are left for the page that holds it to fill in.
 ChallengeSliderController& MissionSlider(const Component& parent, const Place& place);
 
+/// Over every page: takes all presses while the touch blocker has it on.
+void TouchBlock(const Component& mainCanvas);
+
 /// The list of the season's missions, named "Mission list"; it starts hidden.
 ChallengeUI& MissionListPopup(const Component& parent);
 
