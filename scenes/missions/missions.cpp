@@ -67,42 +67,43 @@ ChallengeSliderController& MissionSlider(const Component& parent, const Place& p
     card.raycastTarget = true;
     card.Object().AddComponent<Button>();
 
-    // The picture of what the mission counts, in a round well at the left.
-    const Image& well =
-        Picture(card, "ui/circle", {.size = {170, 170}, .anchor = Anchor::LEFT, .at = {100, 0}});
-    controller.collectingItemImage = Picture(well, "icons/play", {.size = {140, 140}});
+    // Top to bottom: the season's time left, the picture of what the mission counts, its text, the bar,
+    // and the reward.
+    const Image& clock =
+        Picture(card, "icons/clock", {.size = {44, 44}, .anchor = Anchor::TOP, .at = {-40, -40}});
+    controller.timeLeftText =
+        Label(clock, {}, 36, {.size = {100, 50}, .anchor = Anchor::RIGHT, .at = {56, 0}}, LabelStyle::Ink);
+    controller.timeLeftText->Object().name = "Mission time left";
 
-    controller.challengeDescription = Label(
-        card, {}, 54, {.size = {440, 80}, .anchor = Anchor::TOP_LEFT, .at = {420, -62}}, LabelStyle::Ink);
+    const Image& well =
+        Picture(card, "ui/circle", {.size = {124, 124}, .anchor = Anchor::TOP, .at = {0, -128}});
+    controller.collectingItemImage = Picture(well, "icons/play", {.size = {104, 104}});
+
+    controller.challengeDescription =
+        Label(card, {}, 38, {.size = {206, 84}, .anchor = Anchor::TOP, .at = {0, -234}}, LabelStyle::Ink);
     controller.challengeDescription->Object().name = "Mission text";
 
     RectTransform& bar =
-        Node(card, "Mission progress", {.size = {300, 62}, .anchor = {0, 0}, .at = {350, 70}});
+        Node(card, "Mission progress", {.size = {200, 50}, .anchor = Anchor::TOP, .at = {0, -308}});
     Panel(bar, "ui/bar_track", Fill());
     auto& slider = bar.Object().AddComponent<Slider>();
-    RectTransform& fillArea = Node(bar, "Fill area", Fill({6, 6, 6, 6}));
+    RectTransform& fillArea = Node(bar, "Fill area", Fill({5, 5, 5, 5}));
     RectTransform& fill = Node(fillArea, "Fill");
     Panel(fill, "ui/bar_fill", Fill());
     slider.fillRect = fill;
     slider.interactable = false;
     controller.slider = slider;
-    controller.challengeProgressText = Label(bar, {}, 42, Fill({10, 4, 10, 4}));
+    controller.challengeProgressText = Label(bar, {}, 34, Fill({8, 3, 8, 3}));
     controller.challengeProgressText->Object().name = "Mission progress text";
 
-    // The season's time left, beside the bar.
-    const Image& clock = Picture(card, "icons/clock", {.size = {50, 50}, .anchor = {0, 0}, .at = {530, 70}});
-    controller.timeLeftText =
-        Label(clock, {}, 40, {.size = {100, 56}, .anchor = Anchor::RIGHT, .at = {58, 0}}, LabelStyle::Ink);
-    controller.timeLeftText->Object().name = "Mission time left";
-
-    // The reward, in a gold ring at the right.
     const Image& prize =
-        Picture(card, "ui/ring", {.size = {160, 160}, .anchor = Anchor::RIGHT, .at = {-100, 10}});
-    controller.rewardItemImage = Picture(prize, "icons/coin", {.size = {116, 116}});
-    controller.rewardText = Label(prize, {}, 50, {.size = {170, 62}, .anchor = Anchor::BOTTOM, .at = {0, 0}});
+        Picture(card, "ui/ring", {.size = {100, 100}, .anchor = Anchor::BOTTOM, .at = {-50, 60}});
+    controller.rewardItemImage = Picture(prize, "icons/coin", {.size = {76, 76}});
+    controller.rewardText =
+        Label(card, {}, 46, {.size = {100, 64}, .anchor = Anchor::BOTTOM, .at = {52, 60}}, LabelStyle::Ink);
     controller.rewardText->Object().name = "Mission reward";
 
-    controller.movableImage = Picture(card, "icons/coin", {.size = {140, 140}, .at = {320, 10}});
+    controller.movableImage = Picture(card, "icons/coin", {.size = {100, 100}, .at = {-50, -163}});
     controller.movableImage->Object().name = "Mission reward flight";
     // Its anchor is the card's centre, so that its anchored position is a point of the card's own space.
     controller.lifeSound = AudioClip::Load("life");

@@ -75,8 +75,9 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
                                   {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 480}});
     Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
-    // Under the logo: the season's mission, whose rewards fly to the coins, the lives and the play button.
-    ChallengeSliderController& slider = MissionSlider(safe, {.size = {840, 230}, .at = {70, 20}});
+    // The right column: the season's mission, whose rewards fly to the coins, the lives and the play button.
+    ChallengeSliderController& slider =
+        MissionSlider(safe, {.size = {240, 450}, .anchor = Anchor::TOP_RIGHT, .at = {-140, -415}});
     slider.playerCoinRectTransform = coins.GetRectTransform();
     slider.playerHeartRectTransform = lives.GetRectTransform();
     slider.levelButtonRectTransform = page.playButton->GetRectTransform();
