@@ -91,7 +91,8 @@ TEST(CurrentSeasonHandler, StartsTheFirstSeasonWithPlayMissionsAtEveryFourth) {
 
     ChallengeDatabase collectOnly = SmallDatabase(false);
     PellioSave::Delete<SeasonInfo>();
-    for (const ChallengeInfo& challenge : CurrentSeasonHandler(collectOnly).GetCurrentSeasonInfo().challenges)
+    CurrentSeasonHandler collectOnlyHandler(collectOnly);
+    for (const ChallengeInfo& challenge : collectOnlyHandler.GetCurrentSeasonInfo().challenges)
         EXPECT_NE(challenge.challengeDataType, ChallengeTypeEnum::PLAY_CH);
 }
 
