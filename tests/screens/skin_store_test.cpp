@@ -9,6 +9,7 @@
 #include "screens/skinstore/skin_store_controller.h"
 #include "screens/tabbar/tab_panel_manager.h"
 #include "tests/player/player.h"
+#include "tests/player/small_levels.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,6 @@ using Corvane::Stavoro::BusSkinsDatabase;
 using Corvane::Stavoro::EnvironmentBehavior;
 using Corvane::Stavoro::EnvironmentSkinsDatabase;
 using Platform::Transform;
-
-constexpr std::string_view ONE_BUS = R"({
-  "width": 3, "height": 1, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
-  ],
-  "busSpawnQueue": ["Block_Red"]
-})";
 
 /// A first launch starts the tutorial level; this leaves it for the menu and opens the store there.
 void OpenStore(Player& player) {

@@ -8,6 +8,7 @@
 #include "screens/skinstore/ui_skin_store.h"
 #include "screens/store/ui_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
+#include "tests/player/small_levels.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,6 @@ namespace {
 using Corvane::TabPanelManager;
 using Corvane::UIController;
 using Corvane::UIMainMenu;
-
-constexpr std::string_view ONE_BUS = R"({
-  "width": 3, "height": 1, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
-  ],
-  "busSpawnQueue": ["Block_Red"]
-})";
 
 /// A player past the first level, whose tutorial would start at once: the game opens on the menu.
 void ToTheMenu(Player& player) {

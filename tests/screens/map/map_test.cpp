@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
+#include "tests/player/small_levels.h"
 #include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,6 @@ namespace {
 using Corvane::IPopupWindow;
 using Corvane::UIController;
 using Pellio::MapBehavior;
-
-constexpr std::string_view ONE_BUS = R"({
-  "width": 3, "height": 1, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
-  ],
-  "busSpawnQueue": ["Block_Red"]
-})";
 
 /// Positions read on the screen agree with the map's own to within a pixel or so.
 constexpr float TOLERANCE = 0.004f;
