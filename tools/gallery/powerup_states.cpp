@@ -35,10 +35,10 @@ void PresentTheUndo(Player& player) {
     player.Wait(0.5s);
 }
 
-/// The tenth level, where every power-up is open, just after a shuffle.
-void ShuffleTheTenthLevel(Player& player) {
+/// The twelfth level, past the opening of every power-up, just after a shuffle.
+void ShuffleTheTwelfthLevel(Player& player) {
     player.Wait(1s);
-    GameController::LoadLevel(9);
+    GameController::LoadLevel(11);
     player.Wait(1.5s);
     player.Tap("Shuffle");
     player.Wait(0.3s);
@@ -48,8 +48,8 @@ void ShuffleTheTenthLevel(Player& player) {
 
 std::vector<GalleryState> PowerUpGalleryStates() {
     return {
-        {"power_up_bar", ShuffleTheTenthLevel}, {"tutorial_pointer", PointAtTheFirstPassenger},
-        {"power_up_purchase", OfferHints},      {"power_up_purchase_video", OfferAShuffleForAVideo},
+        {"power_up_bar", ShuffleTheTwelfthLevel}, {"tutorial_pointer", PointAtTheFirstPassenger},
+        {"power_up_purchase", OfferHints},        {"power_up_purchase_video", OfferAShuffleForAVideo},
         {"power_up_unlock", PresentTheUndo},
     };
 }

@@ -18,9 +18,10 @@ using Corvane::Stavoro::PUController;
 using Corvane::Stavoro::PUType;
 
 /// Every power-up opens by this display index.
-constexpr int OPEN_LEVEL_INDEX = 9;
+constexpr int OPEN_LEVEL_INDEX = 10;
 
-/// Plays the level as the tenth of the game, where every power-up is open. `json` is a level file.
+/// Plays the level as the eleventh of the game, past the opening of the last power-up. `json` is a level
+/// file.
 inline void StartOpenLevel(Player& player, std::string_view json, bool dockMode = false) {
     const LevelData level = Corvane::Stavoro::ParseLevel(json, "test.json");
     LevelController& controller = *LevelController::Instance();

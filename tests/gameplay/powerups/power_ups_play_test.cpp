@@ -289,7 +289,7 @@ TEST(ShufflePowerUp, NeedsTwoPlainPassengers) {
 TEST(PowerUpBar, EachButtonOpensAtItsLevelWhereItIsPresentedOnce) {
     Player player;
     EXPECT_EQ(player.Reads("Undo"), "LEVEL 4");
-    EXPECT_EQ(player.Reads("Shuffle"), "LEVEL 8");
+    EXPECT_EQ(player.Reads("Shuffle"), "LEVEL 10");
 
     LevelController& controller = *LevelController::Instance();
     const LevelData level = Corvane::Stavoro::ParseLevel(RED_THEN_BLUE, "test.json");
