@@ -1,0 +1,202 @@
+// Measures the real game on the real renderer, offscreen at 540 x 960: a frame of a full board, the same
+// frame's logic alone, a level's load, the all-time ranking's opening and the memory over many levels.
+// docs/performance.md gives the figures and the targets.
+
+#include "framework/ui/pages/ui_page.h"
+#include "gameplay/flow/game_controller.h"
+#include "platform/desktop/offscreen_context.h"
+#include "platform/render/gl_render_device.h"
+#include "tests/player/fixture_level.h"
+#include "tests/support/allocations.h"
+#include "tools/bench/resident_memory.h"
+#include "tools/replay/board_player.h"
+
+#include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace Testing;
+using Type = LevelElement::Type;
+using Corvane::UIPage;
+
+constexpr int BOARD_SIZE = 10;
+/// A bus takes three, so the board holds 99 passengers and one empty cell.
+constexpr int PASSENGERS = BOARD_SIZE * BOARD_SIZE - 1;
+/// Time for the first bus to drive in and every passenger to stand still.
+constexpr auto SETTLING_TIME = 4s;
+constexpr int FRAMES_FOR_ALLOCATIONS = 60;
+constexpr int LEVELS_FOR_MEMORY = 200;
+
+/// Ten colours in runs of three, so that neighbours differ and every bus is filled from the board.
+LevelData FullBoard() {
+    constexpr Type COLOURS[] = {Type::Block_Red,    Type::Block_Green,  Type::Block_Pink,
+                                Type::Block_Blue,   Type::Block_Yellow, Type::Block_Lime_Green,
+                                Type::Block_Purple, Type::Block_Gray,   Type::Block_Navy_Blue,
+                                Type::Block_Orange};
+    LevelData level{.width = BOARD_SIZE, .height = BOARD_SIZE, .slotsCount = 5};
+    for (int i = 0; i < PASSENGERS; ++i) {
+        const Type colour = COLOURS[(i / SEATS_PER_BUS + i % BOARD_SIZE) % std::size(COLOURS)];
+        level.elementsData.push_back(
+            {.elementType = colour, .elementPosition = {i % BOARD_SIZE, i / BOARD_SIZE}});
+    }
+    std::map<Type, int> counts;
+    for (const ElementData& element : level.elementsData) ++counts[element.elementType];
+    for (const auto& [colour, count] : counts)
+        for (int seats = 0; seats < count; seats += SEATS_PER_BUS) level.busSpawnQueue.push_back(colour);
+    return level;
+}
+
+/// One launch for the whole run, and the offscreen renderer that draws it when a benchmark asks.
+struct Game {
+    std::shared_ptr<Platform::OffscreenContext> context = std::make_shared<Platform::OffscreenContext>();
+    std::shared_ptr<Platform::GlRenderDevice> renderer = std::make_shared<Platform::GlRenderDevice>(context);
+    Player player;
+
+    void Draw(bool drawn) { Services::Provide<RenderDevice>(drawn ? renderer : nullptr); }
+
+    /// The full board with the in-game page over it, at rest.
+    void ShowFullBoard() {
+        PlayFixtureLevel(FullBoard(), 1);
+        player.Wait(SETTLING_TIME);
+    }
+
+    /// Leaves the level as a player does.
+    void ShowMenu() {
+        player.Tap("Menu");
+        player.Tap("Quit");
+        player.Wait(2s);
+    }
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+/// Times `work` alone, each iteration after `prepare`.
+void TimeEach(benchmark::State& state, const std::function<void()>& prepare,
+              const std::function<void()>& work) {
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void CountFrameAllocations(benchmark::State& state, Player& player) {
+    const size_t allocations = CountAllocations([&] { player.Frame(FRAMES_FOR_ALLOCATIONS); });
+    state.counters["allocations"] = double(allocations) / FRAMES_FOR_ALLOCATIONS;
+}
+
+void FrameOfFullBoard(benchmark::State& state) {
+    Game& game = TheGame();
+    game.Draw(true);
+    game.ShowFullBoard();
+    for (auto _ : state) game.player.Frame();
+    const Platform::RenderStatistics statistics = game.renderer->Statistics();
+    state.counters["drawCalls"] = statistics.drawCalls;
+    state.counters["triangles"] = double(statistics.triangles);
+    CountFrameAllocations(state, game.player);
+}
+
+/// With `onlyInGamePage`, every page that is not shown is switched off, which tells what hidden pages cost.
+void LogicOfFullBoard(benchmark::State& state, bool onlyInGamePage) {
+    Game& game = TheGame();
+    game.Draw(false);
+    game.ShowFullBoard();
+    std::vector<Ref<GameObject>> switchedOff;
+    if (onlyInGamePage)
+        for (UIPage* page : FindComponents<UIPage>())
+            if (!page->IsPageDisplayed()) {
+                page->Object().SetActive(false);
+                switchedOff.emplace_back(&page->Object());
+            }
+    for (auto _ : state) game.player.Frame();
+    CountFrameAllocations(state, game.player);
+    for (const Ref<GameObject>& object : switchedOff) object->SetActive(true);
+}
+
+void LoadFullBoard(benchmark::State& state) {
+    Game& game = TheGame();
+    game.Draw(false);
+    game.ShowFullBoard();
+    LevelController::Instance()->database.levels = {FullBoard()};
+    TimeEach(
+        state, [&] { game.player.Frame(); },
+        [&] {
+            Corvane::GameController::ReplayLevel();
+            game.player.Frame();
+        });
+}
+
+/// From the menu's ranking page on its weekly board: the frame of the tap on the all-time board, and the
+/// next, which draws its first rows.
+void OpenAllTimeRanking(benchmark::State& state) {
+    Game& game = TheGame();
+    game.Draw(true);
+    game.ShowMenu();
+    game.player.Tap("Ranking tab");
+    game.player.Wait(1s);
+    TimeEach(
+        state,
+        [&] {
+            game.player.Tap("WeeklyToggle");
+            game.player.Wait(1s);
+            const RectTransform& toggle = RectTransform::Of(*game.player.Find("AllTimeToggle"));
+            game.player.Press(LocalPointToScreen(toggle, toggle.GetRect().Center()));
+        },
+        [&] {
+            game.player.Release();
+            game.player.Frame();
+        });
+    game.player.Tap("Home tab");
+}
+
+/// Plays the shipped levels in turn, each for a drawn second, and tells the resident memory before and after.
+void MemoryOverLevels(benchmark::State& state) {
+    Game& game = TheGame();
+    game.Draw(true);
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        std::vector<LevelData> levels = LevelController::Instance()->database.levels;
+        for (int i = 0; i < LEVELS_FOR_MEMORY; ++i) {
+            StartLevel(game.player, levels[size_t(i) % levels.size()], false);
+            game.player.Wait(1s);
+        }
+        state.counters["residentBeforeMB"] = before;
+        state.counters["residentAfterMB"] = ResidentMegabytes();
+        LevelController::Instance()->database.levels = std::move(levels);
+    }
+}
+
+} // namespace
+
+BENCHMARK(FrameOfFullBoard)->Name("Frame/FullBoard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LogicOfFullBoard, AllPages, false)->Name("Logic/FullBoard")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LogicOfFullBoard, InGamePageOnly, true)
+    ->Name("Logic/FullBoardInGamePageOnly")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadFullBoard)->Name("LoadLevel/FullBoard")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAllTimeRanking)
+    ->Name("Open/AllTimeRanking")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverLevels)->Name("Memory/200Levels")->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) try {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The player reports a missed tap or a logged error as a test failure, even outside a test.
+    return testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "stavoro_bench: {}\n", error.what());
+    return 1;
+}
