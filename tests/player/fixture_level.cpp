@@ -87,6 +87,26 @@ LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> b
     return level;
 }
 
+LevelData FullBoard() {
+    constexpr int SIZE = 10;
+    constexpr Type COLOURS[] = {Type::Block_Red,    Type::Block_Green,  Type::Block_Pink,
+                                Type::Block_Blue,   Type::Block_Yellow, Type::Block_Lime_Green,
+                                Type::Block_Purple, Type::Block_Gray,   Type::Block_Navy_Blue,
+                                Type::Block_Orange};
+    // A bus takes three, so one cell stays empty. Runs of three shift by a column from row to row, so
+    // that neighbours differ.
+    LevelData level{.width = SIZE, .height = SIZE, .slotsCount = 5};
+    std::map<Type, int> counts;
+    for (int i = 0; i < SIZE * SIZE - 1; ++i) {
+        const Type colour = COLOURS[size_t(i / SEATS_PER_BUS + i % SIZE) % std::size(COLOURS)];
+        level.elementsData.push_back({.elementType = colour, .elementPosition = {i % SIZE, i / SIZE}});
+        ++counts[colour];
+    }
+    for (const auto& [colour, count] : counts)
+        for (int seats = 0; seats < count; seats += SEATS_PER_BUS) level.busSpawnQueue.push_back(colour);
+    return level;
+}
+
 void PlayFixtureLevel(LevelData level, int displayIndex) {
     LevelController::Instance()->database.levels = {std::move(level)};
     GameController::LoadLevel(displayIndex);

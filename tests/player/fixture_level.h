@@ -15,6 +15,10 @@ using namespace Corvane::Stavoro;
 /// "i" ice, "b" bomb, "c" a cloak that starts closed, "o" one that starts open and "H" hands held in group 1.
 LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> buses = {});
 
+/// A board of 10 x 10 with 99 passengers in ten colours and an empty corner: the largest board a level
+/// has, for measuring a frame.
+LevelData FullBoard();
+
 /// Makes it the only level of the database and starts it, as a level from the menu starts. Past the first
 /// index the level is drawn, being the only one, and the first level's guidance stays away.
 void PlayFixtureLevel(LevelData level, int displayIndex = 0);

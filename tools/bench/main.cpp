@@ -19,35 +19,12 @@
 namespace {
 
 using namespace Testing;
-using Type = LevelElement::Type;
 using Corvane::UIPage;
 
-constexpr int BOARD_SIZE = 10;
-/// A bus takes three, so the board holds 99 passengers and one empty cell.
-constexpr int PASSENGERS = BOARD_SIZE * BOARD_SIZE - 1;
 /// Time for the first bus to drive in and every passenger to stand still.
 constexpr auto SETTLING_TIME = 4s;
 constexpr int FRAMES_FOR_ALLOCATIONS = 60;
 constexpr int LEVELS_FOR_MEMORY = 200;
-
-/// Ten colours in runs of three, so that neighbours differ and every bus is filled from the board.
-LevelData FullBoard() {
-    constexpr Type COLOURS[] = {Type::Block_Red,    Type::Block_Green,  Type::Block_Pink,
-                                Type::Block_Blue,   Type::Block_Yellow, Type::Block_Lime_Green,
-                                Type::Block_Purple, Type::Block_Gray,   Type::Block_Navy_Blue,
-                                Type::Block_Orange};
-    LevelData level{.width = BOARD_SIZE, .height = BOARD_SIZE, .slotsCount = 5};
-    for (int i = 0; i < PASSENGERS; ++i) {
-        const Type colour = COLOURS[(i / SEATS_PER_BUS + i % BOARD_SIZE) % std::size(COLOURS)];
-        level.elementsData.push_back(
-            {.elementType = colour, .elementPosition = {i % BOARD_SIZE, i / BOARD_SIZE}});
-    }
-    std::map<Type, int> counts;
-    for (const ElementData& element : level.elementsData) ++counts[element.elementType];
-    for (const auto& [colour, count] : counts)
-        for (int seats = 0; seats < count; seats += SEATS_PER_BUS) level.busSpawnQueue.push_back(colour);
-    return level;
-}
 
 /// One launch for the whole run, and the offscreen renderer that draws it when a benchmark asks.
 struct Game {
