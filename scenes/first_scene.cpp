@@ -27,6 +27,7 @@ namespace {
 /// data/startup.json: the modules that have only a few values.
 struct StartUpValues {
     SaveInitModule save;
+    TweenInitModule tween;
     HapticInitModule haptic;
     ScreenSettings screen;
     AttributionInitModule attribution;
@@ -34,6 +35,7 @@ struct StartUpValues {
     template <class Visitor>
     void Fields(Visitor& field) {
         field("save", save);
+        field("tween", tween);
         field("haptic", haptic);
         field("screen", screen);
         field("attribution", attribution);
@@ -80,7 +82,7 @@ ProjectInitSettings InitSettings() {
     RatingServiceInitModule rating;
     rating.rateAppPrefab = UIPrefab(RateApp::OBJECT_NAME, BuildRateAppPopup);
 
-    return {{Shared(std::move(initializer)), Shared(values.save), Shared(TweenInitModule()),
+    return {{Shared(std::move(initializer)), Shared(values.save), Shared(values.tween),
              Shared(LoadData<AudioInitModule>("audio.json")), Shared(values.haptic),
              Shared(CurrencyInitModule()), Shared(values.screen), Shared(std::move(monetization)),
              Shared(AnalyticsServicesInitModule()), Shared(values.attribution), Shared(std::move(rating))}};
