@@ -126,7 +126,8 @@ std::string ChallengeDatabase::UpdateDescription(const std::string&, PlayTypeEnu
     }
     std::string text = LanguageUtils::GetLocaleString("Collect_all");
     ReplaceAll(text, "{count}", std::to_string(count));
-    ReplaceAll(text, "{items}", itemName);
+    // The item is a key of the string table, so the colour is named in the player's language too.
+    ReplaceAll(text, "{items}", LanguageUtils::GetLocaleString(itemName));
     return text;
 }
 

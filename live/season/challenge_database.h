@@ -20,7 +20,7 @@ struct ChallengeInfo;
 struct ChallengeData {
     ChallengeTypeEnum challengeType = ChallengeTypeEnum::CH_1;
     PlayTypeEnum playType = PlayTypeEnum::COLLECT;
-    std::string itemName; ///< Put into the collect text as it stands.
+    std::string itemName; ///< The string-table key of what a collect mission names, such as its colour.
     const Sprite* imageSprite = nullptr;
     LevelElement::Type type = LevelElement::Type::Empty; ///< The colour a collect mission counts.
 

@@ -1,6 +1,8 @@
 #include "framework/save/pellio_save.h"
 #include "live/season/current_season_handler.h"
 #include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/text/localization.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,8 @@ using Type = LevelElement::Type;
 ChallengeDatabase SmallDatabase(bool withPlay = true) {
     ChallengeDatabase database;
     database.challenges = {
-        {.challengeType = ChallengeTypeEnum::CH_1, .itemName = "red", .type = Type::Block_Red},
-        {.challengeType = ChallengeTypeEnum::CH_2, .itemName = "blue", .type = Type::Block_Blue},
+        {.challengeType = ChallengeTypeEnum::CH_1, .itemName = "Mission_item_red", .type = Type::Block_Red},
+        {.challengeType = ChallengeTypeEnum::CH_2, .itemName = "Mission_item_blue", .type = Type::Block_Blue},
     };
     if (withPlay)
         database.challenges.push_back(
@@ -49,6 +51,24 @@ TEST(ChallengeDatabase, GrowsCountsAndRewardsAlongAndAcrossSeasons) {
     EXPECT_EQ(stage.log.TakeErrors("RewardProgressInfo for Hint not found."), 1);
     EXPECT_EQ(database.GetChallengeData(ChallengeTypeEnum::CH_9), nullptr);
     EXPECT_EQ(stage.log.TakeErrors("ChallengeData for CH_9 not found."), 1);
+}
+
+TEST(ChallengeDatabase, NamesEachShippedMissionInEveryLanguage) {
+    Stage stage;
+    const auto database = LoadData<ChallengeDatabase>("challenges.json");
+    for (const Locale& locale : Localization::AvailableLocales()) {
+        Localization::SetSelectedLocale(locale);
+        for (const ChallengeData& challenge : database.challenges) {
+            const std::string text =
+                ChallengeDatabase::UpdateDescription({}, challenge.playType, 12, challenge.itemName);
+            EXPECT_NE(text.find("12"), std::string::npos) << locale.code << ": " << text;
+            EXPECT_EQ(text.find('{'), std::string::npos) << locale.code << ": " << text;
+        }
+    }
+    EXPECT_EQ(Localization::MissingKeys(), std::vector<std::string>{});
+    Localization::SetSelectedLocale(*Localization::FindLocale("de"));
+    EXPECT_EQ(ChallengeDatabase::UpdateDescription({}, PlayTypeEnum::COLLECT, 9, "Mission_item_red"),
+              "Sammle 9 rote");
 }
 
 TEST(RewardData, PicksTheCoinPictureBySize) {
