@@ -14,6 +14,7 @@ namespace {
 constexpr float ROW_HEIGHT = 190;
 constexpr float STOP_SIZE = 150;
 constexpr float LIST_WIDTH = 760;
+constexpr float CURRENT_MISSION_HEIGHT = 200;
 
 /// One stop on the path of missions: its number in a round button, the reward beside it, and the path on
 /// to the next stop below.
@@ -56,6 +57,48 @@ Prefab MissionRowPrefab() {
         [](std::string name, Transform* parent) -> GameObject& {
             return GameObject::Create<RectTransform>(std::move(name), parent);
         });
+}
+
+/// Under the list, the mission now being played as a bar that only shows: its picture, text and progress, the
+/// season's time left and the reward.
+DummySlider& CurrentMissionStrip(const Component& card) {
+    Image& strip = Panel(card, "ui/inset",
+                         {.size = {820, CURRENT_MISSION_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, 150}});
+    strip.Object().name = "Current mission";
+    auto& bar = strip.Object().AddComponent<DummySlider>();
+
+    const Image& well =
+        Picture(strip, "ui/circle", {.size = {140, 140}, .anchor = Anchor::LEFT, .at = {95, 0}});
+    bar.collectingItemImage = Picture(well, "icons/play", {.size = {116, 116}});
+
+    bar.challengeDescription =
+        Label(strip, {}, 44, {.size = {420, 64}, .anchor = Anchor::LEFT, .at = {385, 44}}, LabelStyle::Ink);
+    bar.challengeDescription->alignment = TextAlignment::Left;
+    bar.challengeDescription->Object().name = "Current mission text";
+
+    RectTransform& track = Node(strip, "Current mission progress",
+                                {.size = {420, 56}, .anchor = Anchor::LEFT, .at = {385, -40}});
+    Panel(track, "ui/bar_track", Fill());
+    auto& slider = track.Object().AddComponent<Slider>();
+    RectTransform& fillArea = Node(track, "Fill area", Fill({6, 6, 6, 6}));
+    RectTransform& fill = Node(fillArea, "Fill");
+    Panel(fill, "ui/bar_fill", Fill());
+    slider.fillRect = fill;
+    slider.interactable = false;
+    bar.slider = slider;
+    bar.challengeProgressText = Label(track, {}, 38, Fill({8, 3, 8, 3}));
+
+    // The right end: the time left over the reward.
+    const Image& clock =
+        Picture(strip, "icons/clock", {.size = {50, 50}, .anchor = Anchor::RIGHT, .at = {-150, 50}});
+    bar.timeLeftText =
+        Label(clock, {}, 38, {.size = {110, 50}, .anchor = Anchor::RIGHT, .at = {62, 0}}, LabelStyle::Ink);
+    const Image& prize =
+        Picture(strip, "ui/ring", {.size = {96, 96}, .anchor = Anchor::RIGHT, .at = {-150, -38}});
+    bar.rewardItemImage = Picture(prize, "icons/coin", {.size = {72, 72}});
+    bar.rewardText =
+        Label(strip, {}, 44, {.size = {96, 60}, .anchor = Anchor::RIGHT, .at = {-52, -38}}, LabelStyle::Ink);
+    return bar;
 }
 
 } // namespace
@@ -130,7 +173,7 @@ ChallengeUI& MissionListPopup(const Component& parent) {
     popup.currentSeasonNameText = Title(card, Key("Missions"));
     popup.closeButton = CloseButton(card);
 
-    RectTransform& viewport = Node(card, "Missions", Fill({40, 150, 40, 50}));
+    RectTransform& viewport = Node(card, "Missions", Fill({40, 150, 40, CURRENT_MISSION_HEIGHT + 60}));
     viewport.Object().AddComponent<RectMask>();
     viewport.Object().AddComponent<Image>().color = Color::Clear();
     auto& scroll = viewport.Object().AddComponent<ScrollRect>();
@@ -146,6 +189,7 @@ ChallengeUI& MissionListPopup(const Component& parent) {
         ContentSizeFitter::FitMode::PreferredSize;
     popup.content = content;
     popup.challengeItemPrefab = MissionRowPrefab();
+    CurrentMissionStrip(card);
     dim.Object().SetActive(false);
     return popup;
 }

@@ -90,6 +90,10 @@ Toggle& BoardToggle(const Component& parent, std::string name, const Words& word
 void RankingPage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Ranking page");
     auto& page = root.Object().AddComponent<UIRanking>();
+    // An opaque sky, so that the level map behind the page neither shows through nor takes its presses.
+    Image& sky = Node(root, "Backdrop").Object().AddComponent<Image>();
+    sky.color = Color::Hex(0xBFE2FF);
+    sky.raycastTarget = true;
     Backdrop(root, "ui/page_pattern");
 
     RectTransform& safe = Node(root, "Safe area");
@@ -117,8 +121,10 @@ void RankingPage(const Component& mainCanvas) {
     handler.weeklyTimeLeftText = left;
 
     // The list scrolls under the toggles; its mask keeps rows outside it from being drawn.
-    RectTransform& viewport =
-        Node(safe, "Board", Fill({0, LIST_TOP, 0, TAB_BAR_CLEARANCE + PINNED_ROW_HEIGHT}));
+    // It reaches the tab bar, and gives up the pinned row's place while that row shows.
+    RectTransform& viewport = Node(safe, "Board", Fill({0, LIST_TOP, 0, TAB_BAR_CLEARANCE}));
+    page.boardViewport = viewport;
+    page.pinnedRowSpace = PINNED_ROW_HEIGHT;
     viewport.Object().AddComponent<RectMask>();
     viewport.Object().AddComponent<Image>().color = Color::Clear();
     auto& scroll = viewport.Object().AddComponent<ScrollRect>();
@@ -147,6 +153,7 @@ void RankingPage(const Component& mainCanvas) {
     RowParts(pinnedRow, pinned, false);
     pinnedRow.background->sprite = pinnedRow.selectedBackgroundSprite;
     page.userRankRowItem = pinnedRow;
+    pinned.Object().SetActive(false);
 }
 
 } // namespace Scenes

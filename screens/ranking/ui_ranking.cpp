@@ -223,8 +223,16 @@ std::vector<RankData> UIRanking::GetRankDataFromPlayerRankingModels(std::vector<
     return RankWithPlayer(std::move(list), Corvane::GameController::UserProfileData(), playerScore);
 }
 
+void UIRanking::ShowPinnedRow(bool shown) {
+    if (userRankRowItem->Object().ActiveSelf() == shown) return;
+    userRankRowItem->Object().SetActive(shown);
+    if (!boardViewport) return;
+    const Vector2 bottomLeft = boardViewport->OffsetMin();
+    boardViewport->SetOffsetMin({bottomLeft.x, bottomLeft.y + (shown ? pinnedRowSpace : -pinnedRowSpace)});
+}
+
 void UIRanking::LoadWeeklyData() {
-    userRankRowItem->Object().SetActive(false);
+    ShowPinnedRow(false);
     std::vector<PlayerRankingModel> bots = WeeklyRankLoader().GetPlayerList();
     const UserData& user = Corvane::GameController::UserProfileData();
     scrollViewManager->PopulateLeaderboard(
@@ -245,7 +253,7 @@ void UIRanking::LoadAllTimeData() {
 void UIRanking::HandleUserRank(const UserData& user, std::vector<RankData>& list) {
     userRankRowItem->UserInit(AllTimePlayerRank(list, user.UserId), user.UserName, user.AllTimeScore,
                               user.ProfileId);
-    userRankRowItem->Object().SetActive(true);
+    ShowPinnedRow(true);
     if (!list.empty()) list.pop_back();
 }
 

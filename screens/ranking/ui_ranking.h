@@ -102,6 +102,10 @@ public:
     Ref<ToggleHandler> toggleHandler;
     Ref<RankRowItem> userRankRowItem;
 
+    /// The list's viewport, which gives up `pinnedRowSpace` at its bottom while the pinned row shows.
+    Ref<RectTransform> boardViewport;
+    float pinnedRowSpace = 0;
+
     void Init() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
@@ -117,6 +121,8 @@ public:
     LeaderBoardState TargetState() const { return _targetState; }
 
 private:
+    void ShowPinnedRow(bool shown);
+
     LeaderBoardState _state = LeaderBoardState::LOADING_DATA;
     LeaderBoardState _targetState = LeaderBoardState::LOADING_DATA;
 };

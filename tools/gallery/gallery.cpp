@@ -32,6 +32,20 @@ void OpenSettings(Player& player) {
 
 } // namespace
 
+std::vector<GalleryState> AtEveryAspect(const GalleryState& state) {
+    const struct {
+        std::string_view suffix;
+        Vector2Int screen;
+    } aspects[] = {{"", {540, 960}}, {"_tall", {540, 1170}}, {"_tablet", {720, 960}}};
+    std::vector<GalleryState> states;
+    for (const auto& [suffix, screen] : aspects) {
+        GalleryState& copy = states.emplace_back(state);
+        copy.name += suffix;
+        copy.setup.screen = screen;
+    }
+    return states;
+}
+
 std::vector<GalleryState> GalleryStates() {
     std::vector<GalleryState> states = {
         {"loading", [](Player& player) { player.Wait(1s); }, {.skipLoading = false}},

@@ -15,6 +15,9 @@ struct GalleryState {
 
 std::vector<GalleryState> GalleryStates();
 
+/// The state on a phone of 9:16, and as "_tall" on one of 9:19.5 and as "_tablet" on a tablet of 3:4.
+std::vector<GalleryState> AtEveryAspect(const GalleryState& state);
+
 /// The level map behind the menu.
 std::vector<GalleryState> MapGalleryStates();
 

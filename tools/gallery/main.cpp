@@ -15,7 +15,8 @@ constexpr const char* USAGE =
 
 struct Options {
     std::filesystem::path folder;
-    Platform::Vector2Int screen{540, 960};
+    /// When given, every state is drawn at this size; otherwise each at its own.
+    std::optional<Platform::Vector2Int> screen;
     std::string locale = "en";
     std::string only;
 };
@@ -29,16 +30,18 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
             options.locale = value;
         else if (flag == "--only")
             options.only = value;
-        else if (flag != "--size" ||
-                 std::sscanf(value.c_str(), "%dx%d", &options.screen.x, &options.screen.y) != 2)
+        else if (Platform::Vector2Int size; flag == "--size" &&
+                                            std::sscanf(value.c_str(), "%dx%d", &size.x, &size.y) == 2 &&
+                                            size.x >= 1 && size.y >= 1)
+            options.screen = size;
+        else
             return {};
     }
-    if (options.screen.x < 1 || options.screen.y < 1) return {};
     return options;
 }
 
 void Draw(Testing::GalleryState state, const Options& options) {
-    state.setup.screen = options.screen;
+    if (options.screen) state.setup.screen = *options.screen;
     state.setup.locale = options.locale;
     Testing::Player player(state.setup);
     state.reach(player);

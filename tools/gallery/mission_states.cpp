@@ -28,25 +28,16 @@ void PartwayThroughTheSeason(Player& player) {
 } // namespace
 
 std::vector<GalleryState> MissionGalleryStates() {
-    return {
-        {"menu_mission", Menu},
-        {"menu_mission_tall", Menu, {.screen = {540, 1170}}},
-        {"mission_list",
-         [](Player& player) {
-             player.Wait(1s);
-             PartwayThroughTheSeason(player);
-             player.Tap("Mission slider");
-             player.Wait(1s);
-         }},
-        {"mission_list_tall",
-         [](Player& player) {
-             player.Wait(1s);
-             PartwayThroughTheSeason(player);
-             player.Tap("Mission slider");
-             player.Wait(1s);
-         },
-         {.screen = {540, 1170}}},
-    };
+    std::vector<GalleryState> states = AtEveryAspect({"menu_mission", Menu});
+    std::ranges::move(AtEveryAspect({"mission_list",
+                                     [](Player& player) {
+                                         player.Wait(1s);
+                                         PartwayThroughTheSeason(player);
+                                         player.Tap("Mission slider");
+                                         player.Wait(1s);
+                                     }}),
+                      std::back_inserter(states));
+    return states;
 }
 
 } // namespace Testing

@@ -1,5 +1,5 @@
-// The ranking page's two boards and the profile popup. Draw them with --size 540x1170 too, for the taller
-// phones.
+// The ranking page's two boards and the profile popup, each on a phone of 9:16, a taller one of 9:19.5 and a
+// tablet of 3:4.
 
 #include "live/profile/user_data.h"
 #include "live/ranking/rank_loaders.h"
@@ -41,7 +41,7 @@ void OpenRanking(Player& player) {
 } // namespace
 
 std::vector<GalleryState> RankingGalleryStates() {
-    return {
+    const GalleryState states[] = {
         {"ranking_weekly", OpenRanking, KeenPlayer()},
         {"ranking_all_time",
          [](Player& player) {
@@ -51,6 +51,9 @@ std::vector<GalleryState> RankingGalleryStates() {
          },
          KeenPlayer()},
     };
+    std::vector<GalleryState> all;
+    for (const GalleryState& state : states) std::ranges::move(AtEveryAspect(state), std::back_inserter(all));
+    return all;
 }
 
 } // namespace Testing

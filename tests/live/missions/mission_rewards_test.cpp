@@ -14,6 +14,7 @@
 #include "screens/results/ui_level_complete.h"
 #include "tools/replay/board_player.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Testing {
@@ -158,7 +159,11 @@ TEST(Missions, WonLevelsFillTheMissionsAndEveryKindOfRewardIsGranted) {
 TEST(Missions, TheListTicksTheDoneMissionsAndShinesTheCurrentOne) {
     Player player;
     MenuWithMissions(player, {});
-    Season().GetCurrentSeasonInfo().currentChallengeIndex = 4;
+    SeasonInfo& season = Season().GetCurrentSeasonInfo();
+    season.currentChallengeIndex = 4;
+    season.currentChallengeProgress = 2;
+    // Reported but not yet applied: the strip under the list shows only what the menu has applied.
+    season.currentChallengeNewDelta = 3;
 
     player.Tap("Mission slider");
     player.Wait(1s);
@@ -173,6 +178,9 @@ TEST(Missions, TheListTicksTheDoneMissionsAndShinesTheCurrentOne) {
         EXPECT_EQ(rows[i]->shiningEffectImage->Object().ActiveSelf(), i == 4);
         EXPECT_EQ(rows[i]->longImage->Object().ActiveSelf(), i + 1 < rows.size());
     }
+    const ChallengeInfo& fifth = season.challenges[4];
+    EXPECT_EQ(player.Reads("Current mission text"), fifth.challengeDescription);
+    EXPECT_EQ(player.Reads("Current mission progress"), fmt::format("2/{}", fifth.challengeCount));
 
     player.Tap("Close");
     player.Wait(1s);
@@ -187,6 +195,7 @@ TEST(Missions, TheListTicksTheDoneMissionsAndShinesTheCurrentOne) {
         EXPECT_TRUE(row->tickImage->Object().ActiveSelf());
         EXPECT_FALSE(row->shiningEffectImage->Object().ActiveSelf());
     }
+    EXPECT_EQ(player.Reads("Current mission text"), "All missions done!");
 }
 
 } // namespace
