@@ -4,17 +4,9 @@
 #include "framework/tween/tween.h"
 #include "gameplay/dock/dock_behavior.h"
 #include "gameplay/elements/base_character_behavior.h"
-#include "gameplay/flow/game_controller.h"
 #include "platform/scene/visuals/sprite_renderer.h"
 
 namespace Corvane::Stavoro {
-namespace {
-
-/// Where a seated passenger looks once it has walked in: the lane in bus mode, the player in dock mode.
-constexpr float BUS_MODE_YAW = 0;
-constexpr float DOCK_MODE_YAW = 180;
-
-} // namespace
 
 SlotCase::SlotCase(BaseCharacterBehavior& behavior) : behavior(behavior) {}
 
@@ -80,8 +72,7 @@ void SlotCase::OnMoveEnded(bool rotate) {
     DockBehavior::OnMovementEnded(*this, MoveType);
     // The dock may have sent the passenger on to a bus, which turns it its own way.
     if (rotate && behavior && !behavior->IsMovementActive()) {
-        const float yaw = GameController::Data().activateVehicles ? BUS_MODE_YAW : DOCK_MODE_YAW;
-        behavior->GetTransform().SetRotation(Euler(0, yaw, 0));
+        behavior->GetTransform().SetRotation(PassengerRestRotation());
     }
 }
 

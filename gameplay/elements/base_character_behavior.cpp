@@ -19,12 +19,17 @@ constexpr float ARRIVAL_DISTANCE = 0.05f;
 
 } // namespace
 
+Quaternion PassengerRestRotation() {
+    return Euler(0, PASSENGER_REST_YAW, 0);
+}
+
 void BaseCharacterBehavior::WhenCreated() {
     if (MeshRenderer* renderer = characterRenderer) defaultMaterial = renderer->material;
 }
 
 void BaseCharacterBehavior::Initialise(const LevelElement& element, ElementPosition position) {
     LevelElementBehavior::Initialise(element, position);
+    GetTransform().SetRotation(PassengerRestRotation());
     isClicked = false;
 }
 

@@ -16,6 +16,11 @@
 
 namespace Corvane::Stavoro {
 
+/// At rest, on its cell or in the dock, a passenger turns its face to the player, away from the exit.
+/// Walking, it faces where it goes.
+constexpr float PASSENGER_REST_YAW = 180;
+Quaternion PassengerRestRotation();
+
 class BaseCharacterBehavior : public LevelElementBehavior, public IClickableObject {
 public:
     static constexpr float BLOCKED_SHAKE_MAGNITUDE = 0.05f;

@@ -6,7 +6,7 @@
 namespace Corvane::Stavoro {
 
 TweenHandle TurnToFront(BaseCharacterBehavior& character) {
-    return std::make_shared<TweenCaseRotateTowards>(character.GetTransform(), Quaternion{},
+    return std::make_shared<TweenCaseRotateTowards>(character.GetTransform(), PassengerRestRotation(),
                                                     TURN_TO_FRONT_SPEED, TURN_TO_FRONT_MINIMUM_DISTANCE)
         ->Start(TweenTiming::ENDLESS);
 }

@@ -6,7 +6,7 @@ namespace Corvane::Stavoro {
 
 class BaseCharacterBehavior;
 
-/// How fast a passenger put back on its cell turns to face the exit again, in degrees a second.
+/// How fast a passenger put back on its cell turns to face the player again, in degrees a second.
 constexpr float TURN_TO_FRONT_SPEED = 900;
 
 /// Close enough to the rest rotation to snap to it.

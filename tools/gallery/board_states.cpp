@@ -33,8 +33,6 @@ void ShowPassengerPoses(Player& player) {
     for (int i = 0; i < 7; ++i) {
         auto* passenger = dynamic_cast<HumanoidCharacterBehavior*>(
             LevelController::GetLevelElement({i % 4, 2 - 2 * (i / 4)}));
-        // Turned to the camera for the picture; on the board they face the exit.
-        passenger->GetTransform().SetEulerAngles({0, 180, 0});
         Animator& animator = *passenger->GetAnimator();
         animator.SetBool(HumanoidCharacterBehavior::ANIMATOR_MOVEMENT_BOOL, poses[i].moving);
         animator.SetBool(HumanoidCharacterBehavior::ANIMATOR_SLOTS_BOOL, poses[i].slots);

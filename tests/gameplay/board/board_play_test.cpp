@@ -82,6 +82,26 @@ TEST(BoardPlay, APassengerWithoutARouteRefusesTheTapAndOneBehindAFreedCellTakesI
     EXPECT_TRUE(TapCell(player, {1, 1}));
 }
 
+TEST(BoardPlay, PassengersFaceThePlayerAtRestAndTheirWayWhileTheyWalk) {
+    // The camera looks along +Z, so a face turned to the player points along -Z.
+    constexpr float FACING = 0.99f;
+    Player player;
+    StartLevel(player, Level(TWO_ROWS), true);
+    BaseCharacterBehavior* walker =
+        dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement({1, 0}));
+    ASSERT_NE(walker, nullptr);
+    for (const LevelElementBehavior* element : LevelController::LevelElements())
+        EXPECT_LT(element->GetTransform().Forward().z, -FACING) << element->GetElementPosition().ToString();
+
+    ASSERT_TRUE(TapCell(player, {1, 0}));
+    EXPECT_TRUE(PlayUntil(player, [&] { return walker->IsMovementActive(); }));
+    player.Frame(5);
+    EXPECT_GT(walker->GetTransform().Forward().z, FACING) << "off the board, towards the exit";
+
+    EXPECT_TRUE(PlayUntil(player, [] { return !IsBoardMoving(); }));
+    EXPECT_LT(walker->GetTransform().Forward().z, -FACING) << "settled in the dock";
+}
+
 TEST(BoardPlay, APressThatTheInterfaceTakesDoesNotReachThePassengerBeneath) {
     Player player;
     StartLevel(player, Level(TWO_ROWS), false);

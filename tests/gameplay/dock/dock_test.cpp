@@ -131,7 +131,7 @@ TEST(Dock, AnInstantArrivalStandsInItsSlotAtOnceAndSettlesOnTheNextFrame) {
     EXPECT_TRUE(first.GetSlotCase()->IsMoving);
     player.Frame();
     EXPECT_FALSE(first.GetSlotCase()->IsMoving);
-    // Dock mode turns the seated passenger to face the player.
+    // A settled passenger faces the player.
     EXPECT_NEAR(passenger.GetTransform().EulerAngles().y, 180, 0.5f);
 }
 
