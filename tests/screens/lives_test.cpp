@@ -367,6 +367,28 @@ TEST_F(LivesInPlay, AStartFromTheMenuCostsALifeTwoSecondsIn) {
     EXPECT_EQ(LivesManager::Lives(), 4);
 }
 
+TEST_F(LivesInPlay, AMapLevelCostsALifeAndWithNoneOffersOneFirst) {
+    UseLevel(ONE_BUS);
+    player.Tap("Map level 2");
+    player.Wait(2.5s);
+    ASSERT_TRUE(GameController::IsGameActive());
+    EXPECT_EQ(LivesManager::Lives(), 4);
+
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1.5s);
+    TakeLives(3);
+    player.Tap("Map level 2");
+    player.Wait(0.5s);
+    EXPECT_FALSE(GameController::IsGameActive());
+    player.Tap("Get a life");
+    player.Frame();
+    player.Tap("Get Reward Button");
+    player.Wait(3s);
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_EQ(LivesManager::Lives(), 0) << "the life earned pays for the level";
+}
+
 TEST_F(LivesInPlay, WithNoLifeTheMenuOffersOneAndThenStartsTheLevel) {
     TakeLives(5);
     UseLevel(ONE_BUS);
@@ -416,6 +438,33 @@ TEST_F(LivesInPlay, HomeAfterAWinGivesTheLifeBackAndNextTakesNone) {
     player.Tap("Home");
     player.Wait(1s);
     EXPECT_EQ(LivesManager::Lives(), 5);
+}
+
+TEST_F(LivesInPlay, WinningTheLastLevelNextGoesHomeWithTheLifeBack) {
+    GameController::Data().infiniteLevels = false;
+    const LevelData data = ParseLevel(ONE_BUS, "test level");
+    LevelController::Instance()->database.levels = {data, data};
+    player.Tap("Play");
+    player.Wait(2.5s);
+    ASSERT_EQ(LivesManager::Lives(), 4);
+    PlayTo<UILevelComplete>({{0, 0}, {1, 0}, {2, 0}});
+    player.Tap("Next");
+    player.Wait(1.5s);
+    EXPECT_TRUE(UIController::IsDisplayed<UIMainMenu>());
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_EQ(LivesManager::Lives(), 5);
+    EXPECT_EQ(LevelController::MaxReachedLevelIndex(), 1) << "held at the last level";
+}
+
+TEST_F(LivesInPlay, ARevivedLevelCostsNothing) {
+    StartFromMenu(NO_MATCH);
+    PlayTo<UILevelFailed>({{0, 0}, {1, 0}, {2, 0}});
+    player.Tap("Revive");
+    player.Frame();
+    player.Tap("Get Reward Button");
+    player.Wait(3s);
+    ASSERT_TRUE(GameController::IsGameActive());
+    EXPECT_EQ(LivesManager::Lives(), 4);
 }
 
 TEST_F(LivesInPlay, AfterALossReplayCostsOneMenuNoneAndReplayWithNoneOffersOne) {
