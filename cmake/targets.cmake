@@ -33,12 +33,17 @@ function(stavoro_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
 endfunction()
 
-# stavoro_tests(NAME FOLDERS ... LINK ...): tests run from the repository's root.
+# stavoro_tests(NAME FOLDERS ... LINK ... [LABEL label]): tests run from the repository's root.
 function(stavoro_tests name)
-  stavoro_program(${name} ${ARGN} GTest::gmock GTest::gtest_main)
+  cmake_parse_arguments(ARG "" "LABEL" "" ${ARGN})
+  stavoro_program(${name} ${ARG_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
   if(NOT TARGET ${name})
     return()
   endif()
+  set(properties)
+  if(ARG_LABEL)
+    set(properties PROPERTIES LABELS ${ARG_LABEL})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} ${properties})
 endfunction()
