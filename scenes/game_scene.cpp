@@ -73,7 +73,7 @@ MainCanvasParts MainCanvas() {
 
     // Later pages draw over earlier ones: the results over the level, and the settings over everything.
     AddLivesPanel& livesPanel = AddLivesPopup(root);
-    MainMenuPage(root, &livesPanel);
+    UIMainMenu& menu = MainMenuPage(root, &livesPanel);
     UIGame& game = GamePage(root);
     LevelCompletePage(root);
     LevelFailedPage(root, &livesPanel);
@@ -86,6 +86,7 @@ MainCanvasParts MainCanvas() {
     // Over every home page, so that a tab can always be reached.
     controller.tabPanelManager = TabBar(root);
     livesPanel.GetTransform().SetAsLastSibling();
+    menu.profileChangePopup->GetTransform().SetAsLastSibling();
     SettingsPage(root);
     TouchBlock(root);
     return {controller, bar};

@@ -68,8 +68,11 @@ void RaycastController::OnPopupClosed(IPopupWindow& /*popupWindow*/, bool /*stat
 bool RaycastController::IsRaycastBlockedByUI() const {
     // The frontmost graphic takes a press: a page, a confirmation, a button or an ad over the board. Such
     // a press belongs to the interface alone.
-    // The ranking page covers the board whether or not a graphic of it lies under the press.
-    return EventSystem::TookPress() || UIController::IsDisplayed<Pellio::UIRanking>();
+    // The ranking page and the profile popup cover the board whether or not a graphic of theirs lies under
+    // the press.
+    if (EventSystem::TookPress() || UIController::IsDisplayed<Pellio::UIRanking>()) return true;
+    const auto* profile = UIController::GetPage<UIMainMenu>().ProfileChangePopup();
+    return profile && profile->IsOpened();
 }
 
 void RaycastController::EachFrame() {

@@ -2,6 +2,7 @@
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
+#include "scenes/profile/profile_popup.h"
 #include "scenes/store/store_parts.h"
 #include "screens/menu/ui_main_menu.h"
 
@@ -75,6 +76,15 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
                                   {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 480}});
     Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    // At the foot of the column: the player's avatar, which opens the profile.
+    page.profileButton = IconButton(safe, "Profile", "avatars/1", ButtonStyle::Neutral,
+                                    {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 40}});
+    page.userProfileImage = IconOf(*page.profileButton);
+    Label(*page.profileButton, Key("Profile_title"), 34,
+          {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    // Over the whole screen, the tab bar included: the scene puts it in front.
+    page.profileChangePopup = ProfilePopup(mainCanvas);
+
     // The right column: the season's mission, whose rewards fly to the coins, the lives and the play button.
     ChallengeSliderController& slider =
         MissionSlider(safe, {.size = {240, 450}, .anchor = Anchor::TOP_RIGHT, .at = {-140, -415}});

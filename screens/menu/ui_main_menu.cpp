@@ -9,6 +9,7 @@
 #include "gameplay/board/level_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "live/profile/profile_images.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/popups/pop_up_manager.h"
 #include "platform/core/launch.h"
@@ -62,6 +63,7 @@ void UIMainMenu::Init() {
     if (iapStoreButton) iapStoreButton->onClick.Add(this, &UIMainMenu::IAPStoreButton);
     if (missionsButton && challengeUI)
         missionsButton->onClick.Add(this, [this] { challengeUI->ShowPanel(); });
+    if (profileButton && profileChangePopup) profileButton->onClick.Add(this, &UIMainMenu::ProfileButton);
     if (noAdsButton) {
         noAdsButton->onClick.Add(this, &UIMainMenu::NoAdButton);
         Pellio::AdsManager::ForcedAdDisabled().Add(this, [this] { ShowAdButton(); });
@@ -75,6 +77,7 @@ void UIMainMenu::PlayShowAnimation() {
     TutorialCanvasController::SetParent(GetTransform());
     ShowTapToPlay(false);
     ShowAdButton();
+    UpdateUserProfileImage();
     coinsLabelScalable.Show(COINS_SCALE, COINS_TIME, 0, true);
     if (CanShowPopupOnAppInit()) ShowDailyPopups(DAILY_POPUPS_DELAY);
     Pellio::MapLevelAbstractBehavior::OnLevelClicked().Remove(this);
@@ -102,6 +105,18 @@ void UIMainMenu::PlayHideAnimation() {
 
 void UIMainMenu::ShowAdButton() {
     if (noAdsButton) noAdsButton->Object().SetActive(Pellio::AdsManager::IsForcedAdEnabled());
+}
+
+void UIMainMenu::ProfileButton() {
+    PlayButtonSound();
+    profileChangePopup->Show();
+}
+
+void UIMainMenu::UpdateUserProfileImage() {
+    if (!userProfileImage) return;
+    // An id with no picture (a damaged record) leaves the frame empty rather than showing someone else.
+    userProfileImage->sprite =
+        Sprite::Find(Pellio::ProfileImages::PathOf(GameController::UserProfileData().ProfileId));
 }
 
 void UIMainMenu::IAPStoreButton() {

@@ -9,6 +9,7 @@
 #include "screens/lives/lives_widgets.h"
 #include "screens/menu/ui_no_ads_popup.h"
 #include "screens/missions/challenge_ui.h"
+#include "screens/profile/ui_profile_change.h"
 
 namespace Corvane {
 
@@ -39,7 +40,13 @@ public:
     Ref<Button> missionsButton;
     Ref<Pellio::ChallengeUI> challengeUI;
 
+    /// The player's avatar on the profile button, which opens the profile popup.
+    Ref<Button> profileButton;
+    Ref<Image> userProfileImage;
+    Ref<Pellio::UIProfileChange> profileChangePopup;
+
     const UINoAdsPopUp* NoAdsPopUp() const { return noAdsPopUp.Get(); }
+    const Pellio::UIProfileChange* ProfileChangePopup() const { return profileChangePopup.Get(); }
 
     void Init() override;
     void PlayShowAnimation() override;
@@ -59,6 +66,9 @@ public:
     /// Leaves the menu for the store page, and comes back when it closes.
     void IAPStoreButton();
     void ShowAdButton();
+    void ProfileButton();
+    /// Shows the avatar of the live profile.
+    void UpdateUserProfileImage();
     /// A level tapped on the map, which has already remembered it as the last accessed one.
     void OnLevelOnMapSelected(int levelId);
 

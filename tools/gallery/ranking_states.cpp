@@ -38,6 +38,12 @@ void OpenRanking(Player& player) {
     player.Wait(2s);
 }
 
+void OpenProfile(Player& player) {
+    LeaveTheTutorial(player);
+    player.Tap("Profile");
+    player.Wait(1s);
+}
+
 } // namespace
 
 std::vector<GalleryState> RankingGalleryStates() {
@@ -50,6 +56,7 @@ std::vector<GalleryState> RankingGalleryStates() {
              player.Wait(2s);
          },
          KeenPlayer()},
+        {"profile_popup", OpenProfile, KeenPlayer()},
     };
     std::vector<GalleryState> all;
     for (const GalleryState& state : states) std::ranges::move(AtEveryAspect(state), std::back_inserter(all));
