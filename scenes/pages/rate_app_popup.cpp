@@ -19,16 +19,15 @@ void BuildRateAppPopup(RectTransform& root) {
 
     const Image& dim = Dim(root);
     const Image& card = Card(dim, {.size = {900, 860}});
-    Title(card, {"ENJOYING STAVORO?"});
-    Label(card, {"Your stars help other players find the buses."}, 54, {.size = {760, 180}, .at = {0, 190}},
-          LabelStyle::Ink);
+    Title(card, Key("Rate_title"));
+    Label(card, Key("Rate_text"), 54, {.size = {760, 180}, .at = {0, 190}}, LabelStyle::Ink);
     for (int star = 0; star < STARS; ++star) {
         Image& picture = Picture(card, "icons/star",
                                  {.size = {STAR_SIZE, STAR_SIZE}, .at = {(star - STARS / 2) * STAR_GAP, 10}});
         picture.color = Palette::GOLD;
     }
     popup.rateButton =
-        TextButton(card, "Rate", {"RATE"}, ButtonStyle::Confirm, {.size = {520, 170}, .at = {0, -220}});
+        TextButton(card, "Rate", Key("Rate"), ButtonStyle::Confirm, {.size = {520, 170}, .at = {0, -220}});
     popup.closeButton = CloseButton(card);
 }
 
