@@ -87,6 +87,15 @@ ParticleSettings Shards(Color color) {
             .alphaOverLife = AnimationCurve::Smooth({{0, 1}, {0.7f, 1}, {1, 0}})};
 }
 
+/// The bomb rides above its passenger, large enough that its count reads on a small phone at the widest
+/// framing; the count rests at one size and swells at each tick.
+constexpr float BOMB_SIZE = 1.4f;
+constexpr float BOMB_COUNTER_REST = 0.7f;
+constexpr float BOMB_COUNTER_PULSE = 1.2f;
+
+/// A little wider than the passenger, so that the cloak reads as worn over it.
+constexpr Vector3 CLOAK_SIZE{1.15f, 1.1f, 1.15f};
+
 /// A canvas in the world that keeps facing the camera.
 RectTransform& CounterCanvas(Transform& parent, Vector3 localPosition) {
     RectTransform& canvas = RectTransform::Create("Counter", &parent);
@@ -149,12 +158,19 @@ Prefab BombTemplate() {
         // The spark is the fourth child: the fuse is lit once the count shows.
         effect.bombPrefab = Prefab("Bomb", [](GameObject& bomb) {
             const auto material = Material::CreateOutlined(Palette::INK, 3);
-            Model::Instantiate("bomb", &bomb.GetTransform(), material);
-            Model::Instantiate("bomb_fuse", &bomb.GetTransform(), material);
-            PulsingCounter(bomb.GetTransform(), {0, 0.32f, -0.14f}, 0.5f, 170);
-            Model::Instantiate("bomb_spark", &bomb.GetTransform(), material);
+            Model::Instantiate("bomb", &bomb.GetTransform(), material)
+                .GetTransform()
+                .SetLocalScale(BOMB_SIZE);
+            Model::Instantiate("bomb_fuse", &bomb.GetTransform(), material)
+                .GetTransform()
+                .SetLocalScale(BOMB_SIZE);
+            PulsingCounter(bomb.GetTransform(), Vector3{0, 0.32f, -0.14f} * BOMB_SIZE, BOMB_COUNTER_REST,
+                           170);
+            Model::Instantiate("bomb_spark", &bomb.GetTransform(), material)
+                .GetTransform()
+                .SetLocalScale(BOMB_SIZE);
         });
-        effect.bombLocalPosition = {0, 1.45f, 0};
+        effect.bombLocalPosition = {0, 1.62f, 0};
         effect.particleEffectOnOpen =
             Burst("Bomb sparks", "particles/sparkle", Puff(Palette::GOLD, 0.25f, 6));
         ParticleSettings blast = Puff(Color::Hex(0xFF8C1A), 1.3f, 18);
@@ -165,8 +181,8 @@ Prefab BombTemplate() {
         effect.smokeEffectPrefab = Burst("Bomb smoke", "particles/puff", Puff(Color::White(), 0.5f, 8));
         effect.smokeLocalPosition = effect.bombLocalPosition;
         effect.bombUpdateSound = AudioClip::Load("bomb_tick");
-        effect.clockTextMaxScale = 1;
-        effect.clockTextOriginalScale = 0.5f;
+        effect.clockTextMaxScale = BOMB_COUNTER_PULSE;
+        effect.clockTextOriginalScale = BOMB_COUNTER_REST;
         effect.speed = 4;
     });
 }
@@ -176,7 +192,11 @@ Prefab CloakTemplate() {
         auto& effect = root.AddComponent<CloakCharacterSpecialEffect>();
         effect.effectType = SpecialEffectType::Cloak;
         effect.cloakSound = AudioClip::Load("cloak");
-        effect.cloakPrefab = ModelPrefab("Cloak", "cloak", Material::CreateOutlined(CLOAK_COLOR, 3));
+        effect.cloakPrefab = Prefab("Cloak", [](GameObject& cloak) {
+            Model::Instantiate("cloak", &cloak.GetTransform(), Material::CreateOutlined(CLOAK_COLOR, 3))
+                .GetTransform()
+                .SetLocalScale(CLOAK_SIZE);
+        });
         effect.speed = 4;
     });
 }
