@@ -63,6 +63,9 @@ void Play() {
     ProvideBackEnds();
     Random() = RandomGenerator(std::random_device()());
     application.Start(Scenes::All());
+    // Its time in the log against the moment of the launch tells how soon the player sees the game.
+    application.Frame();
+    Log::Info("The first frame is on the screen.");
     while (!application.HasQuit()) application.Frame();
 }
 

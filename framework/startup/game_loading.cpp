@@ -59,6 +59,7 @@ void RemindIfNotReady() {
 }
 
 void Finish(const SimpleCallback& onSceneLoaded) {
+    Log::Info("[Loading]: Done after {:.2f} s.", Time::RealtimeSinceStartup());
     if (onSceneLoaded) onSceneLoaded();
     State().onLoadingFinished.Raise();
 }
