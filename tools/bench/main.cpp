@@ -24,7 +24,7 @@ using Corvane::UIPage;
 /// Time for the first bus to drive in and every passenger to stand still.
 constexpr auto SETTLING_TIME = 4s;
 constexpr int FRAMES_FOR_ALLOCATIONS = 60;
-constexpr int LEVELS_FOR_MEMORY = 200;
+constexpr size_t LEVELS_FOR_MEMORY = 200;
 
 /// One launch for the whole run, and the offscreen renderer that draws it when a benchmark asks.
 struct Game {
@@ -134,19 +134,21 @@ void OpenAllTimeRanking(benchmark::State& state) {
     game.player.Tap("Home tab");
 }
 
-/// Plays the shipped levels in turn, each for a drawn second, and tells the resident memory before and after.
+/// Plays the shipped levels in turn, each for half a drawn second, and tells the resident memory after the
+/// first, after a round of them all and at the end. Flat means the last two differ by little: the first
+/// round is when meshes, sprites and glyphs are first made.
 void MemoryOverLevels(benchmark::State& state) {
     Game& game = TheGame();
     game.Draw(true);
     for (auto _ : state) {
-        const double before = ResidentMegabytes();
         std::vector<LevelData> levels = LevelController::Instance()->database.levels;
-        for (int i = 0; i < LEVELS_FOR_MEMORY; ++i) {
-            StartLevel(game.player, levels[size_t(i) % levels.size()], false);
-            game.player.Wait(1s);
+        for (size_t i = 0; i < LEVELS_FOR_MEMORY; ++i) {
+            StartLevel(game.player, levels[i % levels.size()], false);
+            game.player.Wait(0.5s);
+            if (i == 0) state.counters["residentAtFirstMB"] = ResidentMegabytes();
+            if (i + 1 == levels.size()) state.counters["residentAfterRoundMB"] = ResidentMegabytes();
         }
-        state.counters["residentBeforeMB"] = before;
-        state.counters["residentAfterMB"] = ResidentMegabytes();
+        state.counters["residentAtEndMB"] = ResidentMegabytes();
         LevelController::Instance()->database.levels = std::move(levels);
     }
 }
