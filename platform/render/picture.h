@@ -22,6 +22,10 @@ struct Picture {
     /// The sprite at `scale` pixels to its unit, with straight alpha. Throws a `DataError` for a bad file.
     static Picture Rasterise(const Sprite& sprite, float scale);
 
+    /// The same, drawn in that many bands of rows at once, one thread each: the same pixels, sooner.
+    /// `Rasterise` picks the count by the picture's size.
+    static Picture Rasterise(const Sprite& sprite, float scale, int bands);
+
     Pixel& At(int x, int y) { return pixels.at(size_t(y * size.x + x)); }
     const Pixel& At(int x, int y) const { return pixels.at(size_t(y * size.x + x)); }
     Color ColorAt(Vector2Int point) const;
