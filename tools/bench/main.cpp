@@ -6,6 +6,8 @@
 #include "gameplay/flow/game_controller.h"
 #include "platform/desktop/offscreen_context.h"
 #include "platform/render/gl_render_device.h"
+#include "platform/render/picture.h"
+#include "platform/scene/sprite.h"
 #include "tests/player/fixture_level.h"
 #include "tests/support/allocations.h"
 #include "tools/bench/resident_memory.h"
@@ -153,8 +155,25 @@ void MemoryOverLevels(benchmark::State& state) {
     }
 }
 
+/// The loading screen's backdrop, the largest picture of the first frame, at the scale of a window that fills
+/// a display of 1080 x 1920, in as many bands as the benchmark's argument.
+void RasteriseBackdrop(benchmark::State& state) {
+    TheGame();
+    const Sprite& backdrop = *Sprite::Load("branding/loading");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Picture::Rasterise(backdrop, float(state.range(1)) / 100, int(state.range(0))));
+}
+
 } // namespace
 
+BENCHMARK(RasteriseBackdrop)
+    ->Name("Rasterise/LoadingBackdrop")
+    ->Args({1, 75})
+    ->Args({4, 75})
+    ->Args({15, 75})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfFullBoard)->Name("Frame/FullBoard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LogicOfFullBoard, AllPages, false)->Name("Logic/FullBoard")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LogicOfFullBoard, InGamePageOnly, true)
