@@ -42,8 +42,9 @@ struct Game {
         player.Wait(SETTLING_TIME);
     }
 
-    /// Leaves the level as a player does.
+    /// Leaves a level as a player does.
     void ShowMenu() {
+        if (!Corvane::GameController::IsGameActive()) return;
         player.Tap("Menu");
         player.Tap("Quit");
         player.Wait(2s);
@@ -114,10 +115,10 @@ void LoadFullBoard(benchmark::State& state) {
 }
 
 /// From the menu's ranking page on its weekly board: the frame of the tap on the all-time board, and the
-/// next, which draws its first rows.
+/// next, which draws its first rows. Drawn or not, as the argument says, which tells the logic's share.
 void OpenAllTimeRanking(benchmark::State& state) {
     Game& game = TheGame();
-    game.Draw(true);
+    game.Draw(state.range(0));
     game.ShowMenu();
     game.player.Tap("Ranking tab");
     game.player.Wait(1s);
@@ -174,14 +175,23 @@ BENCHMARK(RasteriseBackdrop)
     ->Args({15, 75})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameOfFullBoard)->Name("Frame/FullBoard")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LogicOfFullBoard, AllPages, false)->Name("Logic/FullBoard")->Unit(benchmark::kMicrosecond);
+// The passengers' poses change over time, and a frame's cost with them, so each of these covers the same
+// span of the game from the level's start.
+BENCHMARK(FrameOfFullBoard)->Name("Frame/FullBoard")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LogicOfFullBoard, AllPages, false)
+    ->Name("Logic/FullBoard")
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LogicOfFullBoard, InGamePageOnly, true)
     ->Name("Logic/FullBoardInGamePageOnly")
+    ->Iterations(3600)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadFullBoard)->Name("LoadLevel/FullBoard")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAllTimeRanking)
     ->Name("Open/AllTimeRanking")
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
