@@ -3,8 +3,10 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/board/level_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/promo/promo_preferences.h"
 #include "platform/core/launch.h"
 #include "platform/scene/game_object.h"
+#include "screens/menu/ui_main_menu.h"
 
 namespace Pellio {
 namespace {
@@ -36,6 +38,7 @@ void AppForegroundTransitions::WhenCreated() {
         return;
     }
     state.instance = *this;
+    PopupPreferenceManager::RecordInstallTimeIfNeeded();
     canShowPopupOnAppInit = true;
 }
 
@@ -47,9 +50,20 @@ void AppForegroundTransitions::WhenPaused(bool paused) {
 }
 
 void AppForegroundTransitions::ExecuteOnAppFocus() {
+    PopupPreferenceManager::IncrementSessionCount();
     if (!UIController::IsHomePagesDisplayed()) return;
-    // The daily popups, which would be offered when no interstitial shows, are not part of this game yet.
-    AdsManager::ShowInterstitialWithStatus(nullptr, Stavoro::LevelController::GetCurrentLevelNumber());
+    const bool showing =
+        AdsManager::ShowInterstitialWithStatus(nullptr, Stavoro::LevelController::GetCurrentLevelNumber());
+    // A second return within the wait replaces the first check rather than adding one.
+    popupCheck.Stop();
+    popupCheck = StartRoutine(CheckPopupsAfterReturn(showing));
+}
+
+Routine AppForegroundTransitions::CheckPopupsAfterReturn(bool interstitialShowing) {
+    co_await WaitForSeconds(POPUP_CHECK_DELAY);
+    if (interstitialShowing) co_return;
+    if (AdsManager::GetInterstitialClosedDelay() <= INTERSTITIAL_CLOSED_DELAY_IN_SECONDS) co_return;
+    if (auto* menu = UIController::TryGetPage<Corvane::UIMainMenu>()) menu->ShowDailyPopups(0);
 }
 
 void AppForegroundTransitions::WhenDestroyed() {

@@ -12,7 +12,7 @@
 #include "live/profile/profile_images.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/popups/pop_up_manager.h"
-#include "platform/core/launch.h"
+#include "monetisation/services/app_foreground_transitions.h"
 #include "screens/map/map_behavior.h"
 #include "screens/settings/ui_settings.h"
 #include "screens/skinstore/ui_skin_store.h"
@@ -35,10 +35,6 @@ constexpr float HINT_PULSE_PERIOD = 0.9f;
 /// Added to the popup manager's own half second, so that the menu's first popup comes a second after it
 /// shows.
 constexpr float DAILY_POPUPS_DELAY = 0.5f;
-
-struct DailyPopupsState {
-    bool hasChecked = false;
-};
 
 /// After the level has begun, so that a start that fails to happen costs nothing.
 constexpr float LIFE_TAKEN_AFTER = 2;
@@ -87,11 +83,11 @@ void UIMainMenu::PlayShowAnimation() {
 }
 
 bool UIMainMenu::CanShowPopupOnAppInit() {
-    return !Launch::State<DailyPopupsState>().hasChecked;
+    return Pellio::AppForegroundTransitions::Instance().CanShowPopupOnAppInit();
 }
 
 void UIMainMenu::ShowDailyPopups(float timeDelay) {
-    Launch::State<DailyPopupsState>().hasChecked = true;
+    Pellio::AppForegroundTransitions::Instance().SetCanShowPopupOnAppInit(false);
     if (Pellio::PopUpManager* manager = Pellio::PopUpManager::Instance())
         manager->CheckAndShowPopup(timeDelay);
 }

@@ -42,6 +42,12 @@ public:
         return static_cast<T&>(RequirePage(typeid(T), &IsA<T>));
     }
 
+    /// Null for a page class that the scene does not hold.
+    template <class T>
+    static T* TryGetPage() {
+        return static_cast<T*>(FindPage(typeid(T), &IsA<T>));
+    }
+
     template <class T>
     static bool IsDisplayed() {
         const UIPage* page = FindPage(typeid(T), &IsA<T>);
