@@ -3,9 +3,11 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/currency/currencies_controller.h"
 #include "framework/save/save_controller.h"
+#include "framework/ui/pages/ui_controller.h"
 #include "gameplay/powerups/pu_ui_controller.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
+#include "screens/store/ui_store.h"
 
 #include <map>
 
@@ -110,8 +112,11 @@ bool PUController::PurchasePowerUp(PUType type) {
     PUBehavior* behavior = Find(type);
     if (!behavior) return false;
     PUSettings& settings = SettingsOf(*behavior);
-    // The store page, where coins are bought, is not part of this game yet: a short purchase is refused.
-    if (!settings.HasEnoughCurrency()) return false;
+    // Short of coins, the player is taken to where coins are sold; the level waits behind the store.
+    if (!settings.HasEnoughCurrency()) {
+        if (auto* store = UIController::TryGetPage<IAPStore::UIStore>()) UIController::ShowPage(*store);
+        return false;
+    }
 
     CurrenciesController::Substract(settings.currencyType, settings.price);
     settings.save->Amount += settings.purchaseAmount;

@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
+#include "screens/store/ui_store.h"
 
 #include <fmt/format.h>
 
@@ -191,7 +192,10 @@ void PUUIPurchasePanel::Close() {
 
 void PUUIPurchasePanel::OnPurchaseClicked() {
     PlayButtonSound();
-    if (settings && PUController::PurchasePowerUp(settings->type)) Close();
+    if (!settings) return;
+    // Short of coins the store opens; this offer gives way to it, and a tap on the power-up brings it back.
+    if (PUController::PurchasePowerUp(settings->type) || UIController::IsDisplayed<IAPStore::UIStore>())
+        Close();
 }
 
 void PUUIPurchasePanel::OnRewardedVideoClicked() {

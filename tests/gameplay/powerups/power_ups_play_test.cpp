@@ -325,7 +325,7 @@ TEST(PowerUpBar, PowerUpsThatOpenTogetherArePresentedOnePageEachAndUnlockedAtThe
     EXPECT_TRUE(hint.IsUnlocked());
 }
 
-TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoins) {
+TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoinsAndTooFewOpenTheStore) {
     Player player;
     StartOpenLevel(player, BLUE_THEN_RED);
     PUController::SetPowerUpAmount(PUType::Hint, 0);
@@ -336,10 +336,18 @@ TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoins) {
     EXPECT_FALSE(player.Sees("Watch"));
     CurrenciesController::Set(CurrencyType::Coins, 149);
     player.Tap("Buy");
-    EXPECT_TRUE(player.Sees("Buy")) << "too few coins";
-    EXPECT_EQ(PowerUps(PUType::Hint), 0);
+    EXPECT_EQ(PowerUps(PUType::Hint), 0) << "too few coins";
+    player.Wait(0.5s);
+    ASSERT_TRUE(player.Sees("Store page")) << "where coins are sold";
+    EXPECT_FALSE(player.Sees("Buy")) << "the offer gave way to the store";
+    player.Tap("Close store");
+    player.Wait(0.5s);
+    EXPECT_FALSE(player.Sees("Store page"));
+    EXPECT_TRUE(GameController::IsGameActive()) << "back in the level";
 
     CurrenciesController::Set(CurrencyType::Coins, 150);
+    player.Tap("Hint");
+    player.Wait(0.5s);
     player.Tap("Buy");
     player.Wait(0.5s);
     EXPECT_FALSE(player.Sees("Buy"));
