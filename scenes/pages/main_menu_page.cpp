@@ -40,7 +40,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     Picture(safe, "branding/logo", {.size = {540, 252}, .anchor = Anchor::TOP, .at = {0, -330}});
 
     CurrencyUIPanelSimple& coins =
-        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
+        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}}, true);
     page.coinsPanel = coins;
     page.coinsLabelScalable = UIScaleAnimation(Ref<Component>(coins));
     LivesIndicator& lives =

@@ -1,6 +1,11 @@
 #include "scenes/pages/pages.h"
 
 namespace Scenes {
+namespace {
+
+constexpr float SHOP_BUTTON_ROOM = 96;
+
+} // namespace
 
 RectTransform& PageRoot(const Component& mainCanvas, std::string name) {
     RectTransform& root = Node(mainCanvas, std::move(name));
@@ -9,13 +14,20 @@ RectTransform& PageRoot(const Component& mainCanvas, std::string name) {
     return root;
 }
 
-CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place) {
+CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place, bool leadsToShop) {
     const PillCounter pill = Pill(parent, "Coins", "icons/coin", place);
     auto& counter = pill.root.Object().AddComponent<CurrencyUIPanelSimple>();
     counter.icon = pill.icon;
     counter.text = pill.amount;
     counter.updateOnChange = true;
     counter.useFormattedAmount = true;
+    if (leadsToShop) {
+        // The amount makes room for the button at the pill's right end.
+        pill.amount.GetRectTransform().Stretch({80, 6, SHOP_BUTTON_ROOM, 6});
+        counter.addButton =
+            IconButton(pill.root, "Buy coins", "icons/plus", ButtonStyle::Confirm,
+                       {.size = {MIN_TARGET, MIN_TARGET}, .anchor = Anchor::RIGHT, .at = {-30, 0}});
+    }
     return counter;
 }
 

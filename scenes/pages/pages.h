@@ -8,8 +8,8 @@ namespace Scenes {
 /// The root of a page: it covers the main canvas and has a canvas and a raycaster of its own.
 RectTransform& PageRoot(const Component& mainCanvas, std::string name);
 
-/// The player's coins, named "Coins".
-CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place);
+/// The player's coins, named "Coins"; on a home page a "+" ("Buy coins") beside them leads to the shop tab.
+CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place, bool leadsToShop = false);
 
 /// The gear that opens the settings page, named "Settings".
 void SettingsButton(const Component& parent, const Place& place);

@@ -109,7 +109,7 @@ void SkinStorePage(const Component& mainCanvas) {
     page.preview2DImage = Picture(safe, "skins/environment_town", {.size = {560, 440}, .at = {0, PREVIEW_Y}});
 
     CurrencyUIPanelSimple& coins =
-        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
+        CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}}, true);
     page.coinsPanel = coins;
     page.coinsPanelFade = UIFadeAnimation(Ref<Component>(coins));
     page.closeButton = IconButton(safe, "Close", "icons/close", ButtonStyle::Danger,

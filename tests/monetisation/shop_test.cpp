@@ -125,6 +125,21 @@ void BuyOnThePage(Shopper& player, ProductKeyType key) {
     player.Wait(1s);
 }
 
+TEST(StorePage, TheCoinsPlusOnEachHomePageOpensTheStore) {
+    Player player;
+    ToMenu(player);
+    for (const char* from : {"Home tab", "Skins tab"}) {
+        SCOPED_TRACE(from);
+        player.Tap(from);
+        player.Wait(1s);
+        player.Tap("Buy coins");
+        player.Wait(1s);
+        EXPECT_TRUE(player.Sees("Store page"));
+        EXPECT_FALSE(player.Sees("Close store")) << "the tab bar leads away";
+        EXPECT_FALSE(player.Sees("Main menu page"));
+    }
+}
+
 TEST(StorePage, PacksBoughtOnThePageAreCreditedAtOnceAndStaySoldThroughARelaunch) {
     Shopper player;
     OpenStore(player);
