@@ -3,6 +3,8 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/launch.h"
 
+#include <utility>
+
 namespace Platform {
 namespace {
 
@@ -32,65 +34,21 @@ const char* TitleOf(AdFormat format) {
 } // namespace
 
 LocalAdNetwork::LocalAdNetwork(std::string name, std::chrono::milliseconds answerDelay)
-    : name(std::move(name)), answerDelay(answerDelay) {}
+    : name(std::move(name)), answers(answerDelay) {}
 
 LocalAdNetwork::~LocalAdNetwork() {
-    Stop();
-}
-
-void LocalAdNetwork::Stop() {
-    {
-        std::scoped_lock lock(mutex);
-        stopping = true;
-    }
-    wake.notify_all();
-    if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
+    answers.Stop();
 }
 
 void LocalAdNetwork::Post(Job job) {
-    bool start = false;
-    {
-        std::scoped_lock lock(mutex);
-        if (stopping) return;
-        jobs.emplace_back(std::chrono::steady_clock::now() + answerDelay, std::move(job));
-        start = !running;
-        running = true;
-    }
-    if (start) {
-        worker = std::thread([this] { Run(); });
-        if (Launch::IsRunning())
-            Launch::OnShutdown([weak = weak_from_this()] {
-                if (const auto network = weak.lock()) network->Stop();
-            });
-    }
-    wake.notify_all();
-}
-
-void LocalAdNetwork::Run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        if (stopping) return;
-        if (jobs.empty() || stalled) {
-            idle.notify_all();
-            wake.wait(lock);
-            continue;
+    answers.Post([this, job = std::move(job)]() mutable {
+        std::shared_ptr<const Listener> current;
+        {
+            std::scoped_lock lock(mutex);
+            current = listener;
         }
-        const auto due = jobs.front().first;
-        if (std::chrono::steady_clock::now() < due) {
-            wake.wait_until(lock, due);
-            continue;
-        }
-        Job job = std::move(jobs.front().second);
-        jobs.pop_front();
-        const auto current = listener;
-        const int times = answerTwice ? 2 : 1;
-        busy = true;
-        lock.unlock();
-        if (current)
-            for (int i = 0; i < times; ++i) job(*current);
-        lock.lock();
-        busy = false;
-    }
+        if (current) job(*current);
+    });
 }
 
 AdInfo LocalAdNetwork::InfoOf(AdFormat format, const std::string& adUnitId) const {
@@ -108,7 +66,7 @@ void LocalAdNetwork::Initialize(const Configuration&, std::function<void(bool)> 
         fails = failStart;
     }
     // The start is answered on the worker even without a listener.
-    Post([done = std::move(done), fails](const Listener&) mutable {
+    answers.Post([done = std::move(done), fails]() mutable {
         if (done) std::exchange(done, {})(!fails);
     });
 }
@@ -216,26 +174,6 @@ void LocalAdNetwork::FailLoads(int count) {
 void LocalAdNetwork::FailStart(bool fail) {
     std::scoped_lock lock(mutex);
     failStart = fail;
-}
-
-void LocalAdNetwork::SetStalled(bool stall) {
-    {
-        std::scoped_lock lock(mutex);
-        stalled = stall;
-    }
-    wake.notify_all();
-}
-
-void LocalAdNetwork::SetAnswerTwice(bool twice) {
-    std::scoped_lock lock(mutex);
-    answerTwice = twice;
-}
-
-void LocalAdNetwork::WaitUntilIdle() {
-    std::unique_lock lock(mutex);
-    if (!running) return;
-    wake.notify_all();
-    idle.wait(lock, [this] { return stopping || (!busy && (jobs.empty() || stalled)); });
 }
 
 int LocalAdNetwork::LoadCount(AdFormat format) const {

@@ -4,19 +4,16 @@
 // ad surface, and answers from a thread of its own, as a real one does. Tests steer it: loads that fail,
 // answers that are held back, and answers that come twice.
 
+#include "platform/desktop/answering_thread.h"
 #include "platform/services/ad_network.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
-#include <utility>
 
 namespace Platform {
 
-class LocalAdNetwork final : public AdNetwork, public std::enable_shared_from_this<LocalAdNetwork> {
+class LocalAdNetwork final : public AdNetwork {
 public:
     /// `name` titles its ads. The worker stops with the launch that made the network.
     LocalAdNetwork(std::string name, std::chrono::milliseconds answerDelay);
@@ -36,14 +33,8 @@ public:
     void FailLoads(int count);
     void FailStart(bool fail);
 
-    /// Holds every answer back until `SetStalled(false)`.
-    void SetStalled(bool stalled);
-
-    /// Every event is delivered twice.
-    void SetAnswerTwice(bool twice);
-
-    /// Blocks until every answer that is not held back has been delivered.
-    void WaitUntilIdle();
+    /// Its answers, which tests hold back, double or wait for.
+    AnsweringThread& Answers() { return answers; }
 
     /// How many loads were asked for, per format.
     int LoadCount(AdFormat format) const;
@@ -51,30 +42,21 @@ public:
 private:
     using Job = std::function<void(const Listener&)>;
 
+    /// Delivers to the listener of the moment the answer comes.
     void Post(Job job);
-    void Run();
-    void Stop();
     AdInfo InfoOf(AdFormat format, const std::string& adUnitId) const;
 
     std::string name;
-    std::chrono::milliseconds answerDelay;
 
     mutable std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::deque<std::pair<std::chrono::steady_clock::time_point, Job>> jobs;
-    bool running = false;
-    bool busy = false;
-    bool stopping = false;
-    bool stalled = false;
-    bool answerTwice = false;
     bool failStart = false;
     int failLoads = 0;
     std::map<std::pair<AdFormat, std::string>, bool> ready;
     std::map<AdFormat, int> loadCounts;
     std::map<std::string, bool> bannerAtTop;
     std::shared_ptr<const Listener> listener;
-    std::thread worker;
+    /// Last, so that it stops before the state its answers use goes.
+    AnsweringThread answers;
 };
 
 } // namespace Platform

@@ -1,38 +1,9 @@
 #include "platform/desktop/local_consent.h"
 
-#include "platform/core/launch.h"
-
 namespace Platform {
 
 LocalConsent::~LocalConsent() {
-    WaitUntilIdle();
-}
-
-void LocalConsent::Answer(std::function<void()> answer) {
-    bool joinAtShutdown = false;
-    {
-        std::scoped_lock lock(mutex);
-        answers.emplace_back(std::move(answer));
-        joinAtShutdown = !std::exchange(isJoinedAtShutdown, true);
-    }
-    // The answers reach the launch's state, so they end before it does.
-    if (joinAtShutdown && Launch::IsRunning())
-        Launch::OnShutdown([weak = weak_from_this()] {
-            if (const auto consent = weak.lock()) consent->WaitUntilIdle();
-        });
-}
-
-void LocalConsent::WaitUntilIdle() {
-    // An answer may start the next step, and so another answer.
-    for (;;) {
-        std::vector<std::thread> running;
-        {
-            std::scoped_lock lock(mutex);
-            running.swap(answers);
-        }
-        if (running.empty()) return;
-        for (std::thread& answer : running) answer.join();
-    }
+    answers.Stop();
 }
 
 bool LocalConsent::CanRequestAds() const {
@@ -51,7 +22,7 @@ void LocalConsent::Update(const Request& request, Done done) {
         std::scoped_lock lock(mutex);
         wasDebugRequest = request.debug;
     }
-    Answer([this, done = std::move(done)] {
+    answers.Post([this, done = std::move(done)] {
         std::optional<std::string> error;
         {
             std::scoped_lock lock(mutex);
@@ -66,7 +37,7 @@ void LocalConsent::Update(const Request& request, Done done) {
 }
 
 void LocalConsent::LoadAndShowFormIfRequired(Done done) {
-    Answer([this, done = std::move(done)] {
+    answers.Post([this, done = std::move(done)] {
         std::optional<std::string> error;
         {
             std::scoped_lock lock(mutex);

@@ -4,17 +4,14 @@
 // whether a form is required, what the player answers and whether a step fails. Answers come from a
 // thread of its own.
 
+#include "platform/desktop/answering_thread.h"
 #include "platform/services/consent.h"
 
-#include <memory>
 #include <mutex>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace Platform {
 
-class LocalConsent final : public ConsentService, public std::enable_shared_from_this<LocalConsent> {
+class LocalConsent final : public ConsentService {
 public:
     enum class FormAnswer { Agree, DismissWithoutPermission, Error };
 
@@ -31,21 +28,19 @@ public:
     void LoadAndShowFormIfRequired(Done done) override;
     void Reset() override;
 
-    /// Waits for the answers given so far.
-    void WaitUntilIdle();
+    /// Its answers, which tests hold back, double or wait for.
+    AnsweringThread& Answers() { return answers; }
 
     /// Whether the last update asked in debug mode.
     bool WasDebugRequest() const;
 
 private:
-    void Answer(std::function<void()> answer);
-
     mutable std::mutex mutex;
     bool canRequestAds = false;
     bool isUpdated = false;
     bool wasDebugRequest = false;
-    std::vector<std::thread> answers;
-    bool isJoinedAtShutdown = false;
+    /// Last, so that it stops before the state its answers use goes.
+    AnsweringThread answers;
 };
 
 } // namespace Platform

@@ -2,26 +2,12 @@
 
 #include "platform/core/files.h"
 #include "platform/core/json_value.h"
-#include "platform/core/launch.h"
 #include "platform/core/log.h"
 
 #include <utility>
 
 namespace Platform {
 namespace {
-
-/// Joins every thread in `threads`, including those started meanwhile.
-void JoinAll(std::mutex& mutex, std::vector<std::thread>& threads) {
-    for (;;) {
-        std::vector<std::thread> running;
-        {
-            std::scoped_lock lock(mutex);
-            running.swap(threads);
-        }
-        if (running.empty()) return;
-        for (std::thread& thread : running) thread.join();
-    }
-}
 
 /// The values of the file; none when it is missing, and none with a warning when it is damaged.
 std::optional<std::map<std::string, int64_t>> ReadValuesFile() {
@@ -46,24 +32,7 @@ std::optional<std::map<std::string, int64_t>> ReadValuesFile() {
 } // namespace
 
 LocalRemoteConfig::~LocalRemoteConfig() {
-    WaitUntilIdle();
-}
-
-void LocalRemoteConfig::Answer(std::function<void()> answer) {
-    bool joinAtShutdown = false;
-    {
-        std::scoped_lock lock(mutex);
-        answers.emplace_back(std::move(answer));
-        joinAtShutdown = !std::exchange(isJoinedAtShutdown, true);
-    }
-    if (joinAtShutdown && Launch::IsRunning())
-        Launch::OnShutdown([weak = weak_from_this()] {
-            if (const auto service = weak.lock()) service->WaitUntilIdle();
-        });
-}
-
-void LocalRemoteConfig::WaitUntilIdle() {
-    JoinAll(mutex, answers);
+    answers.Stop();
 }
 
 void LocalRemoteConfig::SetDependencyStatus(int status) {
@@ -72,7 +41,7 @@ void LocalRemoteConfig::SetDependencyStatus(int status) {
 }
 
 void LocalRemoteConfig::CheckDependencies(std::function<void(int)> done) {
-    Answer([this, done = std::move(done)] {
+    answers.Post([this, done = std::move(done)] {
         int status = 0;
         {
             std::scoped_lock lock(mutex);
@@ -88,12 +57,12 @@ void LocalRemoteConfig::SetDefaults(const std::map<std::string, int64_t>& values
         std::scoped_lock lock(mutex);
         defaults = values;
     }
-    Answer(std::move(done));
+    answers.Post(std::move(done));
 }
 
 void LocalRemoteConfig::Fetch(int, std::function<void(bool)> done) {
     // The file is read on the answering thread, as a download would be.
-    Answer([this, done = std::move(done)] {
+    answers.Post([this, done = std::move(done)] {
         const auto values = ReadValuesFile();
         if (values) {
             std::scoped_lock lock(mutex);
@@ -104,7 +73,7 @@ void LocalRemoteConfig::Fetch(int, std::function<void(bool)> done) {
 }
 
 void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
-    Answer([this, done = std::move(done)] {
+    answers.Post([this, done = std::move(done)] {
         bool changed = false;
         {
             std::scoped_lock lock(mutex);
@@ -123,11 +92,7 @@ int64_t LocalRemoteConfig::GetInt(const std::string& key) const {
 }
 
 LocalMessaging::~LocalMessaging() {
-    WaitUntilIdle();
-}
-
-void LocalMessaging::WaitUntilIdle() {
-    JoinAll(mutex, deliveries);
+    deliveries.Stop();
 }
 
 void LocalMessaging::SetTokenListener(std::function<void(const std::string&)> newListener) {
@@ -149,11 +114,7 @@ void LocalMessaging::RefreshToken(std::string newToken) {
 void LocalMessaging::Deliver() {
     std::scoped_lock lock(mutex);
     if (!listener) return;
-    if (!std::exchange(isJoinedAtShutdown, true) && Launch::IsRunning())
-        Launch::OnShutdown([weak = weak_from_this()] {
-            if (const auto messaging = weak.lock()) messaging->WaitUntilIdle();
-        });
-    deliveries.emplace_back([callback = listener, value = token] { callback(value); });
+    deliveries.Post([callback = listener, value = token] { callback(value); });
 }
 
 } // namespace Platform

@@ -4,17 +4,14 @@
 // they are fetched. A missing file means no new values; a damaged one is logged and counts as missing.
 // Every answer comes from a worker thread, as the real service's do.
 
+#include "platform/desktop/answering_thread.h"
 #include "platform/services/remote_config.h"
 
-#include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace Platform {
 
-class LocalRemoteConfig final : public RemoteConfigService,
-                                public std::enable_shared_from_this<LocalRemoteConfig> {
+class LocalRemoteConfig final : public RemoteConfigService {
 public:
     /// A JSON object of integers, in the persistent folder.
     static constexpr char FILE_NAME[] = "remote_config.json";
@@ -30,23 +27,21 @@ public:
     /// What `CheckDependencies` answers.
     void SetDependencyStatus(int status);
 
-    /// Waits for the answers given so far, and those they lead to.
-    void WaitUntilIdle();
+    /// Its answers, which tests hold back, double or wait for.
+    AnsweringThread& Answers() { return answers; }
 
 private:
-    void Answer(std::function<void()> answer);
-
     mutable std::mutex mutex;
     int dependencyStatus = DEPENDENCIES_AVAILABLE;
     std::map<std::string, int64_t> defaults;
     std::map<std::string, int64_t> fetched;
     std::map<std::string, int64_t> active;
-    std::vector<std::thread> answers;
-    bool isJoinedAtShutdown = false;
+    /// Last, so that it stops before the state its answers use goes.
+    AnsweringThread answers;
 };
 
 /// A messaging service that hands out one token made on this device, from a thread of its own.
-class LocalMessaging final : public MessagingService, public std::enable_shared_from_this<LocalMessaging> {
+class LocalMessaging final : public MessagingService {
 public:
     explicit LocalMessaging(std::string token) : token(std::move(token)) {}
     ~LocalMessaging() override;
@@ -55,7 +50,7 @@ public:
 
     /// As the service does when it renews the token.
     void RefreshToken(std::string newToken);
-    void WaitUntilIdle();
+    AnsweringThread& Answers() { return deliveries; }
 
 private:
     void Deliver();
@@ -63,8 +58,7 @@ private:
     std::mutex mutex;
     std::string token;
     std::function<void(const std::string&)> listener;
-    std::vector<std::thread> deliveries;
-    bool isJoinedAtShutdown = false;
+    AnsweringThread deliveries;
 };
 
 } // namespace Platform

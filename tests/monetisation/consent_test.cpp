@@ -20,6 +20,7 @@ struct Case {
     std::optional<std::string> updateError;
     bool adsStart;
     const char* loggedError;
+    bool answersTwice = false;
 };
 
 TEST(ConsentThread, EveryOutcomeLetsTheLoadingGoOnAndOnlyPermissionStartsTheAds) {
@@ -29,6 +30,7 @@ TEST(ConsentThread, EveryOutcomeLetsTheLoadingGoOnAndOnlyPermissionStartsTheAds)
         {"form dismissed without permission", true, DismissWithoutPermission, {}, false, nullptr},
         {"form failed", true, Error, {}, false, "Failed to show consent"},
         {"update failed", false, Agree, "offline", false, "Failed to gather consent: offline"},
+        {"every answer given twice", true, Agree, {}, true, nullptr, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -36,22 +38,27 @@ TEST(ConsentThread, EveryOutcomeLetsTheLoadingGoOnAndOnlyPermissionStartsTheAds)
         consent->formRequired = test.formRequired;
         consent->formAnswer = test.answer;
         consent->updateError = test.updateError;
+        consent->Answers().SetAnswerTwice(test.answersTwice);
         Player player({.beforeLaunch = [consent] { Services::Provide<ConsentService>(consent); }});
 
         MonetizationSettings settings = LoadData<MonetizationSettings>("monetization.json");
         settings.adsSettings.isUMPEnabled = true;
         settings.adsSettings.isIDFAEnabled = true;
+        const char* starting = "[AdsManager]: Dummy is trying to initialize!";
+        const int startsAtBoot = player.log.Count(starting);
         AdsManager::UnloadStatic();
         Monetization::Init(settings);
         AdsManager::Init(settings, *Initializer::InitializerObject());
         bool loaded = false;
         GameLoading::SimpleLoad([&loaded] { loaded = true; });
         for (int frame = 0; frame < 10; ++frame) {
-            consent->WaitUntilIdle();
+            consent->Answers().WaitUntilIdle();
             player.Frame();
         }
         EXPECT_TRUE(loaded) << "the loading waits for the consent";
         EXPECT_EQ(AdsManager::IsModuleInititalized(AdProvider::Dummy), test.adsStart);
+        EXPECT_EQ(player.log.Count(starting) - startsAtBoot, test.adsStart ? 1 : 0)
+            << "the ads start once, however often the consent answers";
         if (test.loggedError) {
             EXPECT_EQ(player.log.TakeErrors(test.loggedError), 1);
         }

@@ -57,7 +57,7 @@ public:
     /// Lets the network deliver what it has, then runs the frame that handles it.
     void Settle(int rounds = 2) {
         for (int i = 0; i < rounds; ++i) {
-            Network().WaitUntilIdle();
+            Network().Answers().WaitUntilIdle();
             Frame();
         }
     }
@@ -89,7 +89,7 @@ TEST(NetworkAdThreads, EachRewardedRequestHearsOneAnswerEvenWhenTheNetworkAnswer
         for (const Case& test :
              {Case{6s, false, true}, Case{2s, false, false}, Case{6s, true, true}, Case{1s, true, false}}) {
             SCOPED_TRACE(testing::Message() << test.watched.count() << " s watched, twice " << test.twice);
-            game.Network().SetAnswerTwice(test.twice);
+            game.Network().Answers().SetAnswerTwice(test.twice);
             ASSERT_TRUE(AdsManager::IsRewardBasedVideoLoaded());
             Answers answers;
             AdsManager::ShowRewardBasedVideo(answers.Record(), true);
@@ -191,14 +191,14 @@ TEST(NetworkAdThreads, AFailedWelcomeAdWaitsBeforeItIsAskedForAgain) {
 
 TEST(NetworkAdThreads, AStalledNetworkRefusesAVideoWithTheToast) {
     NetworkGame game(AdProvider::AdMob);
-    game.Network().SetStalled(true);
+    game.Network().Answers().SetStalled(true);
     game.Wait(1.5s);
     Answers answers;
     AdsManager::ShowRewardBasedVideo(answers.Record(), true);
     game.Frame();
     EXPECT_EQ(answers.heard, std::vector<bool>{false});
     EXPECT_EQ(game.Reads("Toast"), "Network error. Please try again later");
-    game.Network().SetStalled(false);
+    game.Network().Answers().SetStalled(false);
     game.Settle();
     EXPECT_TRUE(AdsManager::IsRewardBasedVideoLoaded());
 }

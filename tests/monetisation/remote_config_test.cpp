@@ -47,7 +47,7 @@ TEST(RemoteConfigThread, TheFileInThePersistentFolderReachesThePreferencesAndABa
                 Files::WriteAtomically(path, *test.file);
             }
         }});
-        remote->WaitUntilIdle();
+        remote->Answers().WaitUntilIdle();
         player.Frame();
         const RemoteConfigPreferences& preferences = RemoteConfigPreferences::Instance();
         EXPECT_EQ(preferences.GetTotalGamesForDifficulty(), test.totalGames);
@@ -58,7 +58,7 @@ TEST(RemoteConfigThread, TheFileInThePersistentFolderReachesThePreferencesAndABa
 
         // What was copied was saved at once: it outlives a crash of a launch whose services cannot run.
         player.CrashAndRelaunch();
-        remote->WaitUntilIdle();
+        remote->Answers().WaitUntilIdle();
         player.Frame();
         EXPECT_EQ(player.log.TakeErrors("Could not resolve all dependencies: status 2"), 1);
         EXPECT_EQ(RemoteConfigPreferences::Instance().GetTotalGamesForDifficulty(), test.totalGames);
