@@ -140,11 +140,18 @@ TEST(ShopPromotionRules, TheOriginalPriceGrowsByTheDiscountInExactDecimals) {
 
 // The popups in the game, played through the screen.
 
+/// A player who installed the game an hour ago and has come back to it `sessions` times since.
+void InstalledEarlier(int sessions) {
+    PopupPreferenceManager::SaveDateTime(PopupPreferenceManager::INSTALL_TIME_KEY,
+                                         DateTime::Now().AddHours(-1));
+    Preferences::SetInt(PopupPreferenceManager::SESSION_COUNT_KEY, sessions);
+}
+
 PlayerSetup Returning(int sessions) {
     return {.beforeLaunch =
                 [sessions] {
                     Services::Provide<VideoDecoder>(std::make_shared<FfmpegVideoDecoder>());
-                    Preferences::SetInt(PopupPreferenceManager::SESSION_COUNT_KEY, sessions);
+                    InstalledEarlier(sessions);
                 },
             .dailyPopups = true};
 }
@@ -211,7 +218,7 @@ TEST(DailyPopups, ABrokenVideoLeavesThePopupOpenWithItsButtons) {
                                }
                            };
                            Services::Provide<VideoDecoder>(std::make_shared<Broken>());
-                           Preferences::SetInt(PopupPreferenceManager::SESSION_COUNT_KEY, 3);
+                           InstalledEarlier(3);
                        },
                    .dailyPopups = true});
     LeaveTheFirstLevel(player);

@@ -1,8 +1,10 @@
 // The daily popups on the menu: the cross-promotion of each of the studio's apps, with its video
 // playing, and the shop promotions of the rotation.
 
+#include "monetisation/promo/promo_preferences.h"
 #include "platform/core/preferences.h"
 #include "platform/desktop/ffmpeg_video_decoder.h"
+#include "platform/desktop/local_store.h"
 #include "screens/popups/dynamic_video_popup.h"
 #include "tools/gallery/gallery.h"
 
@@ -12,7 +14,9 @@ namespace {
 /// A player in the fourth session, past the wait for a first cross-promotion.
 void ReturningPlayer() {
     Services::Provide<VideoDecoder>(std::make_shared<FfmpegVideoDecoder>());
-    Preferences::SetInt("SessionCount", 3);
+    PopupPreferenceManager::SaveDateTime(PopupPreferenceManager::INSTALL_TIME_KEY,
+                                         DateTime::Now().AddHours(-1));
+    Preferences::SetInt(PopupPreferenceManager::SESSION_COUNT_KEY, 3);
 }
 
 /// Leaves the tutorial level for the menu and waits out the popup's delay and fade.
@@ -35,10 +39,17 @@ void VideoPlaying(Player& player) {
     player.Wait(1s);
 }
 
+/// With the test store, so that the popup shows its price and the price before the discount.
 GalleryState ShopPromotion(std::string name, int lastShownIndex) {
     return {std::move(name),
             MenuWithItsPopup,
-            {.beforeLaunch = [lastShownIndex] { Preferences::SetInt("LastShownPromoIndex", lastShownIndex); },
+            {.beforeLaunch =
+                 [lastShownIndex] {
+                     auto store =
+                         std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
+                     Services::Provide<StoreService>(store);
+                     Preferences::SetInt("LastShownPromoIndex", lastShownIndex);
+                 },
              .dailyPopups = true}};
 }
 
