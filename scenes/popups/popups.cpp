@@ -73,7 +73,15 @@ struct PackLayout {
     bool powerUps = false;
     bool lives = false;
     bool countsDown = false;
+    /// A line in place of the contents, for a product that gives no amounts.
+    const char* description = nullptr;
+    /// Whether the product's data says how many bought it; the card is shorter without that line.
+    bool showsBuyers = true;
 };
+
+constexpr float PACK_CARD_HEIGHT = 1300;
+/// The height of the buyers' line and its margin.
+constexpr float BUYERS_ROOM = 140;
 
 void BuildPackPanel(GameObject& root, Pellio::ProductKeyType key, const PackLayout& layout) {
     RectTransform& panel = RectTransform::Of(root);
@@ -81,7 +89,7 @@ void BuildPackPanel(GameObject& root, Pellio::ProductKeyType key, const PackLayo
     auto& holder = root.AddComponent<Pellio::ShopPopupRewardHolder>();
     holder.productKey = key;
 
-    Image& card = Card(panel, {.size = {880, 1300}});
+    Image& card = Card(panel, {.size = {880, PACK_CARD_HEIGHT - (layout.showsBuyers ? 0 : BUYERS_ROOM)}});
     Title(card, Key(layout.title));
     holder.closeButton = CloseButton(card);
 
@@ -122,13 +130,22 @@ void BuildPackPanel(GameObject& root, Pellio::ProductKeyType key, const PackLayo
             holder.boosterRewards.push_back(power);
         }
     if (layout.lives) holder.livesText = item("icons/heart_infinite");
+    if (layout.description)
+        Label(card, Key(layout.description), 46, {.size = {740, 200}, .anchor = Anchor::TOP, .at = {0, -680}},
+              LabelStyle::Ink);
 
-    Text& buyers = Label(card, Key("Promo_buyers"), 44,
-                         {.size = {760, 80}, .anchor = Anchor::BOTTOM, .at = {0, 420}}, LabelStyle::Ink);
-    holder.purchaseCountDescriptionText = buyers.Object().GetComponent<LocalizedText>();
+    // A countdown takes the line above the old price, and the buyers move up to make room.
+    const float countdownRoom = layout.countsDown ? 30 : 0;
+    if (layout.showsBuyers) {
+        Text& buyers = Label(card, Key("Promo_buyers"), 44,
+                             {.size = {760, 80}, .anchor = Anchor::BOTTOM, .at = {0, 420 + countdownRoom}},
+                             LabelStyle::Ink);
+        holder.purchaseCountDescriptionText = buyers.Object().GetComponent<LocalizedText>();
+    }
     if (layout.countsDown) {
         Text& ends = Label(card, Key("Promo_ends_in"), 44,
-                           {.size = {760, 70}, .anchor = Anchor::BOTTOM, .at = {0, 350}}, LabelStyle::Ink);
+                           {.size = {760, 70}, .anchor = Anchor::BOTTOM, .at = {0, 350 + countdownRoom}},
+                           LabelStyle::Ink);
         holder.highlightChoiceText = ends.Object().GetComponent<LocalizedText>();
     }
 
@@ -169,10 +186,14 @@ void RegisterPromotionTemplates() {
                                  .powerUps = true,
                                  .countsDown = true}));
     Prefabs::Register(
-        PackPanel("No ads promotion", NoAds, {.title = "No_ads_title", .picture = "shop/no_ads"}));
-    Prefabs::Register(PackPanel(
-        "Master pack promotion", MasterPack,
-        {.title = "Promo_master_pack", .picture = "shop/pack_master", .powerUps = true, .lives = true}));
+        PackPanel("No ads promotion", NoAds,
+                  {.title = "No_ads_title", .picture = "shop/no_ads", .description = "No_ads_text"}));
+    Prefabs::Register(PackPanel("Master pack promotion", MasterPack,
+                                {.title = "Promo_master_pack",
+                                 .picture = "shop/pack_master",
+                                 .powerUps = true,
+                                 .lives = true,
+                                 .showsBuyers = false}));
 }
 
 Pellio::PopUpManager& DailyPopups() {

@@ -49,7 +49,9 @@ std::vector<GalleryState> StoreGalleryStates() {
     };
     return {
         {"store_top", OpenStore, WithTestStore()},
+        {"store_no_ads", scrolled(0.25f), WithTestStore()},
         {"store_middle", scrolled(0.5f), WithTestStore()},
+        {"store_power_ups", scrolled(0.75f), WithTestStore()},
         {"store_bottom", scrolled(1), WithTestStore()},
         {"store_purchase_sheet",
          [](Player& player) {
