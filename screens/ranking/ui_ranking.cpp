@@ -7,6 +7,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "live/profile/profile_images.h"
 #include "live/ranking/rank_loaders.h"
+#include "platform/core/clock.h"
 #include "platform/core/culture.h"
 #include "platform/core/log.h"
 #include "platform/tweening/tweens.h"
@@ -145,25 +146,42 @@ void RankingScrollViewManager::ClearCurrentRows() {
     for (const Ref<RankRowItem>& row : activeRowItems)
         if (row) Destroy(row->Object());
     activeRowItems.clear();
+    boardRows.clear();
 }
 
 void RankingScrollViewManager::PopulateLeaderboard(const std::vector<RankData>& rows,
                                                    LeaderBoardState state) {
     ClearCurrentRows();
     content->SetAnchoredPosition({0, 0});
-    const float rowHeight =
-        static_cast<const RectTransform&>(rowTemplate.Prototype().GetTransform()).SizeDelta().y;
-    const float spacing = layout->spacing;
-    const float paddingTop = static_cast<float>(layout->padding.top);
+    rowHeight = static_cast<const RectTransform&>(rowTemplate.Prototype().GetTransform()).SizeDelta().y;
+    rowSpacing = layout->spacing;
+    rowPaddingTop = static_cast<float>(layout->padding.top);
+    boardRows = rows;
+    boardState = state;
+    populatedAt = Time::GameTime();
     activeRowItems.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
+    UpdateContentHeight(rowPaddingTop, rowHeight, rowSpacing, RowCount());
+    MakeDueRows();
+}
+
+void RankingScrollViewManager::EachFrame() {
+    if (activeRowItems.size() < boardRows.size()) MakeDueRows();
+}
+
+void RankingScrollViewManager::MakeDueRows() {
+    const double elapsed = Time::GameTime() - populatedAt;
+    while (activeRowItems.size() < boardRows.size()) {
+        const int index = static_cast<int>(activeRowItems.size());
+        const float delay = static_cast<float>(index) * ROW_ITEM_DELAY;
+        if (delay > elapsed) break;
         GameObject& object = rowTemplate.Instantiate(&content->GetTransform());
         RankRowItem* row = object.GetComponent<RankRowItem>();
-        row->Init(rows[i], state);
+        row->Init(boardRows[static_cast<size_t>(index)], boardState);
         activeRowItems.emplace_back(row);
-        AnimateRowItem(RectTransform::Of(object), static_cast<int>(i), paddingTop, rowHeight, spacing);
+        AnimateRowItem(RectTransform::Of(object), index, rowPaddingTop, rowHeight, rowSpacing);
+        // Its flight keeps to the board's schedule, however late in the frame the row was made.
+        activeSequences.back()->SetDelay(static_cast<float>(delay - elapsed));
     }
-    UpdateContentHeight(paddingTop, rowHeight, spacing, static_cast<int>(rows.size()));
 }
 
 void RankingScrollViewManager::AnimateRowItem(RectTransform& row, int index, float paddingTop,

@@ -74,6 +74,10 @@ public:
 };
 
 /// The scrolling list of rows. Rows outside the viewport are masked out and never drawn.
+///
+/// Each row flies in a little after the one above it, and until then it would stand unseen at no size; so a
+/// row is made only when its flight begins, which spreads the making of a long board over its fly-in
+/// instead of stalling the frame that opens it.
 class RankingScrollViewManager final : public Component {
 public:
     static constexpr float ANIMATION_DURATION = 0.4f;
@@ -92,7 +96,22 @@ public:
     void AnimateRowItem(RectTransform& row, int index, float paddingTop, float rowHeight, float spacing);
     void UpdateContentHeight(float paddingTop, float rowHeight, float spacing, int count);
     void KillActiveSequences();
+    void EachFrame() override;
     void WhenDestroyed() override { KillActiveSequences(); }
+
+    /// The rows of the board now shown, made or still to come.
+    int RowCount() const { return static_cast<int>(boardRows.size()); }
+
+private:
+    /// Makes every row whose flight has begun by now.
+    void MakeDueRows();
+
+    std::vector<RankData> boardRows;
+    LeaderBoardState boardState = LeaderBoardState::LOADING_DATA;
+    double populatedAt = 0;
+    float rowHeight = 0;
+    float rowSpacing = 0;
+    float rowPaddingTop = 0;
 };
 
 class UIRanking final : public Corvane::UIPage {
