@@ -7,7 +7,9 @@
 #include "scenes/kit/kit.h"
 #include "screens/map/input_controller.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace Scenes {
 namespace {
@@ -25,11 +27,21 @@ constexpr float GRASS_DEPTH = 0.05f;
 constexpr float GRASS_WIDTH_FACTOR = 4;
 constexpr float START_GRASS_HEIGHT = 30;
 
-constexpr float CURRENT_LEVEL_HEIGHT = 0.55f;
-constexpr float FIRST_CHUNK_MAX_HEIGHT = 0.48f;
+constexpr float CURRENT_LEVEL_HEIGHT = 0.47f;
+constexpr float FIRST_CHUNK_MAX_HEIGHT = 0.4f;
 
 constexpr float STOP_SIZE = 170;
 constexpr float NUMBER_SIZE = 74;
+
+/// The pin over the current stop: its point on the stop's rim, its round head this far from the stop's
+/// centre. Where the road brings a neighbouring stop close above, the pin leans away from it, as little
+/// as leaves the head clear of that stop, and at most `PIN_MAX_LEAN` degrees.
+constexpr Vector2 PIN_SIZE = {140, 180};
+constexpr float PIN_CENTRE_HEIGHT = 150;
+constexpr float PIN_HEAD_HEIGHT = 170;
+constexpr float PIN_HEAD_RADIUS = 70;
+constexpr float PIN_MAX_LEAN = 75;
+constexpr float PIN_LEAN_STEP = 5;
 
 constexpr Color REACHED_CIRCLE = Palette::GOLD;
 constexpr Color REACHED_TEXT = Color::White();
@@ -74,7 +86,28 @@ SpriteRenderer& Flat(Transform& parent, std::string name, std::string_view sprit
     return renderer;
 }
 
-MapLevelBehavior& Stop(Transform& chunk, Vector3 localPosition) {
+/// How far the pin's head stays from the nearest of the neighbouring stops at that lean.
+float PinClearance(float lean, const std::vector<Vector2>& neighbours) {
+    const Vector3 head = Euler(0, 0, lean) * Vector3(0, PIN_HEAD_HEIGHT, 0);
+    float clearance = std::numeric_limits<float>::max();
+    for (const Vector2& neighbour : neighbours)
+        clearance = std::min(clearance, glm::distance(Vector2(head.x, head.y), neighbour));
+    return clearance;
+}
+
+/// The lean of the pin over a stop, from where its neighbours stand (in stop units, from its centre, up).
+float PinLean(const std::vector<Vector2>& neighbours) {
+    constexpr float CLEAR = STOP_SIZE / 2 + PIN_HEAD_RADIUS;
+    float best = 0;
+    for (float lean = 0; lean <= PIN_MAX_LEAN; lean += PIN_LEAN_STEP)
+        for (const float side : {lean, -lean}) {
+            if (PinClearance(side, neighbours) >= CLEAR) return side;
+            if (PinClearance(side, neighbours) > PinClearance(best, neighbours)) best = side;
+        }
+    return best;
+}
+
+MapLevelBehavior& Stop(Transform& chunk, Vector3 localPosition, float pinLean) {
     RectTransform& root = RectTransform::Create("Map level", &chunk);
     root.GetTransform().SetLocalPosition(localPosition);
     root.SetLocalScale(1 / Sprite::PIXELS_PER_UNIT);
@@ -91,9 +124,10 @@ MapLevelBehavior& Stop(Transform& chunk, Vector3 localPosition) {
     // A locked stop has colours of its own.
     level.button->disabledTint = Color::White();
 
-    // The pin stands over the stop, its point on the stop's top edge.
-    RectTransform& marker = Node(root, "Current level marker", {.size = {140, 180}, .at = {0, 150}});
-    Picture(marker, "map/marker", Fill());
+    // The pin stands over the stop, its point on the stop's rim, turned about the stop's centre.
+    RectTransform& marker = Node(root, "Current level marker", {.size = {STOP_SIZE, STOP_SIZE}});
+    marker.GetTransform().SetLocalEulerAngles({0, 0, pinLean});
+    Picture(marker, "map/marker", {.size = PIN_SIZE, .at = {0, PIN_CENTRE_HEIGHT}});
     level.currentMarker = marker.GetTransform();
     marker.Object().SetActive(false);
 
@@ -131,8 +165,17 @@ Prefab Chunk(std::string_view spriteName) {
              {size.x * GRASS_WIDTH_FACTOR / grassUnits.x, startHeight / grassUnits.y, 1});
         chunk.bottom = bottom;
 
-        for (const Vector2& stop : StopsOf(picture))
-            chunk.levels.push_back(Stop(transform, FromCentre(picture, stop, STOP_LIFT)));
+        const std::vector<Vector2> stops = StopsOf(picture);
+        for (size_t i = 0; i < stops.size(); ++i) {
+            // The picture counts its pixels downward; the stops count theirs up. Before the first stop
+            // `i - 1` wraps round and is left out with the stops past the last.
+            std::vector<Vector2> neighbours;
+            for (const size_t j : {i - 1, i + 1})
+                if (j < stops.size())
+                    neighbours.push_back({stops[j].x - stops[i].x, stops[i].y - stops[j].y});
+            chunk.levels.push_back(
+                Stop(transform, FromCentre(picture, stops[i], STOP_LIFT), PinLean(neighbours)));
+        }
     });
 }
 

@@ -17,8 +17,9 @@ void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     page.safeAreaRectTransform = safe;
 
     page.levelText = LevelPill(safe, {.size = {320, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
+    // Under the level's pill, and clear above the picture: the heart and its button stand out of the pill.
     page.livesIndicator =
-        LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -216}}, livesPanel);
+        LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -222}}, livesPanel);
     page.addLivesPanel = livesPanel;
 
     RectTransform& header =
@@ -26,7 +27,7 @@ void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 60}});
     rays.color = Palette::SKY.WithAlpha(0.45f);
     page.shineEffect = rays.Object().AddComponent<ShineEffect>();
-    Picture(header, "results/lose", {.size = {700, 480}, .at = {0, 80}});
+    Picture(header, "results/lose", {.size = {620, 425}, .at = {0, 56}});
 
     RectTransform& label = Node(header, "Level failed", {.size = {900, 130}, .at = {0, -190}});
     page.levelFailed = UIScaleAnimation(Ref<Component>(label));

@@ -47,15 +47,21 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
         LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {50, -96}}, livesPanel);
     page.livesPanel = livesPanel;
 
-    // The hint itself starts the level; the rest of the screen is the level map's, for its drags and taps.
-    RectTransform& tapArea = Node(safe, "Tap to play", {.size = {520, 300}, .at = {0, -240}});
+    // The hint itself starts the level: a caption under the play button, with the hand pressing it, where
+    // the map shows only levels already played. The rest of the screen is the map's, for its drags and taps.
+    RectTransform& tapArea =
+        Node(safe, "Tap to play", {.size = {560, 110}, .anchor = Anchor::BOTTOM, .at = {0, 262}});
     auto& tapImage = tapArea.Object().AddComponent<Image>();
     tapImage.color = Color::Clear();
     page.tapToPlayButton = tapArea.Object().AddComponent<Button>();
+    // The whole control grows and shrinks, so that while the hint is hidden nothing of it takes a press.
+    page.tapToPlayRect = tapArea;
     RectTransform& hint = Node(tapArea, "Hint", Fill());
-    page.tapToPlayRect = hint;
-    Picture(hint, "icons/hand", {.size = {170, 170}, .anchor = Anchor::TOP, .at = {40, -85}});
-    Label(hint, Key("Tap_to_play"), 76, {.size = {520, 110}, .anchor = Anchor::BOTTOM, .at = {0, 55}});
+    // On a pill of its own, so that it reads as a control over whatever stop lies under it.
+    Panel(hint, "ui/pill", {.size = {470, 96}, .anchor = Anchor::LEFT, .at = {245, 0}}).color =
+        Palette::INK.WithAlpha(0.72f);
+    Label(hint, Key("Tap_to_play"), 60, {.size = {420, 90}, .anchor = Anchor::LEFT, .at = {245, 0}});
+    Picture(hint, "icons/hand", {.size = {110, 110}, .anchor = Anchor::RIGHT, .at = {-30, -22}});
 
     // The side column: the skin store.
     page.skinsButton = IconButton(safe, "Skins", "icons/tab_skins", ButtonStyle::Special,
@@ -63,7 +69,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     Label(*page.skinsButton, Key("Skins"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
 
     page.playButton = TextButton(safe, "Play", {}, ButtonStyle::Confirm,
-                                 {.size = {620, 210}, .anchor = Anchor::BOTTOM, .at = {0, 380}});
+                                 {.size = {620, 210}, .anchor = Anchor::BOTTOM, .at = {0, 430}});
     page.playButtonText = *page.playButton->Object().GetComponentInChildren<Text>();
     page.playButtonText->fontSize = 84;
 

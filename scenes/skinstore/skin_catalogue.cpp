@@ -149,7 +149,6 @@ SkinStoreDatabase SkinStoreCatalogue() {
                 .name = "Skins_world",
                 .type = SkinTab::World,
                 .previewType = PreviewType::Preview_2D,
-                .backgroundImage = "ui/page_pattern",
                 .backgroundColor = Color::Hex(0xBFE6FF),
                 .panelColor = Color::Hex(0xFFF6E0),
                 .tabActiveColor = Color::Hex(0xFFC421),

@@ -96,9 +96,12 @@ void SkinStorePage(const Component& mainCanvas) {
     // The preview fills the screen behind everything else; the 3D stage draws into the raw image.
     RectTransform& preview = Node(root, "Preview");
     page.previewFade = UIFadeAnimation(Ref<Component>(preview));
-    Image& background = Backdrop(preview, "ui/page_pattern");
+    // An opaque ground in the tab's colour, so that the level map behind the page neither shows through
+    // nor takes its presses, with the page pattern over it.
+    Image& background = Node(preview, "Backdrop").Object().AddComponent<Image>();
     background.raycastTarget = true;
     page.backgroundImage = background;
+    Backdrop(background, "ui/page_pattern");
     RectTransform& raw = Node(preview, "Preview 3D");
     auto& rawImage = raw.Object().AddComponent<RawImage>();
     rawImage.raycastTarget = true;

@@ -34,11 +34,19 @@ void UISettings::PlayShowAnimation() {
     RecalculatePanelSize();
     panelRectTransform->SetAnchoredPosition(HIDDEN_POSITION);
     backgroundImage->color.a = 0;
+    if (!isOpened) {
+        isOpened = true;
+        UIController::OnPopupWindowOpened(*this);
+    }
     Slide({0, 0}, Ease::Type::SineOut, DIM_ALPHA, [this] { UIController::OnPageOpened(*this); });
 }
 
 void UISettings::PlayHideAnimation() {
-    Slide(HIDDEN_POSITION, Ease::Type::SineIn, 0, [this] { UIController::OnPageClosed(*this); });
+    Slide(HIDDEN_POSITION, Ease::Type::SineIn, 0, [this] {
+        isOpened = false;
+        UIController::OnPopupWindowClosed(*this);
+        UIController::OnPageClosed(*this);
+    });
 }
 
 void UISettings::Slide(Vector2 panelPosition, Ease::Type easing, float dimAlpha, SimpleCallback onArrived) {

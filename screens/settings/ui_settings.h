@@ -13,8 +13,10 @@ public:
     bool IsGroupActive() const;
 };
 
-/// Slides a panel of settings up over a dimmed screen. The panel is as high as the buttons it shows.
-class UISettings final : public UIPage {
+/// Slides a panel of settings up over a dimmed screen. The panel is as high as the buttons it shows. It
+/// counts as a popup window from the start of its show to the end of its hide, so that neither the level
+/// map nor the board behind it follows the finger meanwhile.
+class UISettings final : public UIPage, public IPopupWindow {
 public:
     Ref<Image> backgroundImage;
     Ref<RectTransform> panelRectTransform;
@@ -27,6 +29,8 @@ public:
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
 
+    bool IsOpened() const override { return isOpened; }
+
     void RecalculatePanelSize();
     void OnCloseButtonClicked();
     void OnBackgroundClicked();
@@ -37,6 +41,7 @@ private:
 
     TweenHandle slideCase;
     TweenHandle fadeCase;
+    bool isOpened = false;
 };
 
 } // namespace Corvane

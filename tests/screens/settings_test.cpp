@@ -4,7 +4,9 @@
 #include "platform/scene/sprite.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/settings/settings_buttons.h"
 #include "tests/player/player.h"
 
@@ -50,6 +52,35 @@ TEST(Settings, CloseByTheCrossOrByAPressOutsideEvenWhileStillOpening) {
     player.TapAt({10, 500});
     player.Wait(0.4s);
     EXPECT_FALSE(player.Sees("Settings page"));
+}
+
+TEST(Settings, OverTheMenuItHoldsTheMapStillAndAPressOutsideOnlyClosesIt) {
+    Player player;
+    player.Wait(1s);
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1.5s);
+    const auto stopHeight = [&] {
+        const RectTransform& rect = RectTransform::Of(*player.Find("Map level 1"));
+        return LocalPointToScreen(rect, rect.GetRect().Center()).y;
+    };
+    const auto drag = [&] {
+        for (int step = 0; step <= 10; ++step) {
+            const Vector2 point{40, 600.0f - 30.0f * float(step)};
+            step == 0 ? player.Press(point) : player.MovePointer(point);
+        }
+        player.Release();
+        player.Wait(1s);
+    };
+    const float before = stopHeight();
+
+    OpenSettings(player);
+    drag();
+    EXPECT_FALSE(player.Sees("Settings page"));
+    EXPECT_NEAR(stopHeight(), before, 1) << "the map moved behind the settings";
+
+    drag();
+    EXPECT_LT(stopHeight(), before - 20) << "and follows the finger once they are closed";
 }
 
 TEST(Settings, EveryLanguageHasItsWordsAndTheyFit) {

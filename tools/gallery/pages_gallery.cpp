@@ -4,6 +4,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/levels/level_files.h"
 #include "monetisation/ads/ads_manager.h"
+#include "screens/lives/lives_manager.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
 #include "tests/player/small_levels.h"
@@ -105,6 +106,20 @@ std::vector<GalleryState> PageGalleryStates() {
          [](Player& player) {
              Lose(player);
              player.Wait(2s);
+         }},
+        {"level_failed_no_lives",
+         [](Player& player) {
+             Lose(player);
+             player.Wait(2s);
+             while (Corvane::LivesManager::Lives() > 0) Corvane::LivesManager::RemoveLife();
+             player.Tap("Replay");
+             player.Wait(0.5s);
+         }},
+        {"settings_menu",
+         [](Player& player) {
+             LeaveForTheMenu(player);
+             player.Tap("Settings");
+             player.Wait(0.5s);
          }},
         {"ad_interstitial",
          [](Player& player) {
