@@ -31,7 +31,7 @@ Board::Board(const Level& level, bool withEffects)
     }
     FindRoutes();
     CountMove(std::nullopt);
-    ReleaseFromSpawners();
+    Settle();
 }
 
 std::optional<PassengerId> Board::At(Cell cell) const {
@@ -66,22 +66,25 @@ bool Board::IsCovered(PassengerId id) const {
     return pieces[id].place == Place::Queued || pieces[id].effect == Effect::Hidden;
 }
 
-std::vector<PassengerId> Board::SendOff(PassengerId id) {
-    std::vector<PassengerId> party{id};
+std::vector<PassengerId> Board::PartnersOf(PassengerId id) const {
+    std::vector<PassengerId> partners;
     const Piece& leader = pieces[id];
-    if (leader.effect == Effect::HandShake) {
-        for (int side : {-1, 1}) {
-            for (Cell cell{leader.cell.x + side, leader.cell.y}; const auto other = At(cell);
-                 cell.x += side) {
-                if (pieces[*other].effect != Effect::HandShake || pieces[*other].count != leader.count) break;
-                party.push_back(*other);
-            }
+    if (leader.effect != Effect::HandShake) return partners;
+    for (int side : {-1, 1}) {
+        for (Cell cell{leader.cell.x + side, leader.cell.y}; const auto other = At(cell); cell.x += side) {
+            if (pieces[*other].effect != Effect::HandShake || pieces[*other].count != leader.count) break;
+            partners.push_back(*other);
         }
     }
-    // Each partner is a move of its own, and all are gone before any spawner reacts.
-    for (PassengerId member : party) Remove(member);
-    ReleaseFromSpawners();
-    return party;
+    return partners;
+}
+
+void Board::SendOff(PassengerId id) {
+    Remove(id);
+}
+
+void Board::LetGo(PassengerId id) {
+    pieces[id].effect = Effect::None;
 }
 
 std::string Board::Fingerprint() const {
@@ -193,7 +196,7 @@ bool Board::IsEveryoneCloaked() const {
 }
 
 /// A release is no move, and by filling a cell it can free or uncover nobody: the effects need no update.
-void Board::ReleaseFromSpawners() {
+void Board::Settle() {
     for (Queue& queue : queues) {
         if (queue.first == queue.end) continue;
         Piece& next = pieces[queue.end - 1];

@@ -11,7 +11,7 @@ namespace LevelAuthoring {
 using PassengerId = int;
 
 /// Who stands where, who may leave, and what each departure does to the effects. Knows nothing of the dock.
-/// Between calls the board is at rest: every spawner that could release a passenger has done so.
+/// Once `Settle` has run the board is at rest: every spawner that could release a passenger has done so.
 class Board {
 public:
     /// Without effects only the hats stay.
@@ -32,8 +32,17 @@ public:
     /// A bomb went off, or everybody left was under a closed cloak.
     bool IsDoomed() const { return doomed; }
 
-    /// Sends a free passenger off, and answers all who go, in order: its hand-holding partners follow it.
-    std::vector<PassengerId> SendOff(PassengerId id);
+    /// Whom the passenger's hands tap after it has gone, in order: the nearest partner on the left first,
+    /// out to the leftmost, then likewise on the right.
+    std::vector<PassengerId> PartnersOf(PassengerId id) const;
+    /// Takes a passenger off the board, which counts as a move. It must be free, or a partner whose
+    /// neighbour has just left.
+    void SendOff(PassengerId id);
+    /// A partner's hands let go: it stays where it is as an ordinary passenger.
+    void LetGo(PassengerId id);
+    /// Lets every spawner whose front cell is free release its next passenger. A send or a group of sends
+    /// ends with it, since a release comes only after the moves of one tap.
+    void Settle();
 
     /// Equal for boards of one level that will play on alike.
     std::string Fingerprint() const;
@@ -73,7 +82,6 @@ private:
     void CountMove(std::optional<Cell> vacated);
     void Advance(Piece& piece, bool neighbourLeft, bool loading);
     bool IsEveryoneCloaked() const;
-    void ReleaseFromSpawners();
 
     int stride;
     /// The board with a border of one cell, so that no neighbour needs a bounds test.

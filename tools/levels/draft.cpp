@@ -51,7 +51,7 @@ std::optional<Draft> Draft::Deal(const Plan& plan, Dice& dice) {
     draft.ChooseBuses(plan.colours, dice);
     if (!draft.HandOutHats(plan.hats, dice)) return std::nullopt;
     draft.Paint();
-    if (!Proves(draft.level, draft.solution)) return std::nullopt;
+    if (!draft.IsWinnable(true)) return std::nullopt;
     return draft;
 }
 
@@ -68,7 +68,7 @@ bool Draft::Vary(Dice& dice) {
         varied.SwapRiders(dice);
     }
     varied.Paint();
-    if (!Proves(varied.level, varied.solution)) return false;
+    if (!varied.IsWinnable(false)) return false;
     *this = std::move(varied);
     return true;
 }
@@ -90,10 +90,15 @@ bool Draft::ChooseOrder(Dice& dice) {
 
         const PassengerId next = ChooseNext(board, queued, digPercent, dice);
         solution[Mode::Bus].push_back(board.CellOf(next));
-        for (PassengerId id : board.SendOff(next)) {
+        // Before the colours are dealt there is no dock to refuse a partner: the whole group goes.
+        std::vector<PassengerId> party = board.PartnersOf(next);
+        party.insert(party.begin(), next);
+        for (PassengerId id : party) {
+            board.SendOff(id);
             order.push_back(id);
             solution[Mode::BusWithoutEffects].push_back(board.CellOf(id));
         }
+        board.Settle();
     }
     solution[Mode::Dock] = solution[Mode::Bus];
     return true;
@@ -152,6 +157,23 @@ void Draft::RetimeBomb(Dice& dice) {
     }
     Passenger* bomb = dice.Pick(bombs);
     bomb->bombCountDown = dice.Between(SHORTEST_FUSE, LONGEST_FUSE);
+}
+
+bool Draft::IsWinnable(bool mayStartAfresh) {
+    const Taps& busTaps = solution.at(Mode::Bus);
+    if (!Proves(level, Mode::Bus, busTaps) ||
+        !Proves(level, Mode::BusWithoutEffects, solution.at(Mode::BusWithoutEffects)))
+        return false;
+    for (const Taps& taps : {busTaps, solution.at(Mode::Dock)}) {
+        if (Proves(level, Mode::Dock, taps)) {
+            solution[Mode::Dock] = taps;
+            return true;
+        }
+    }
+    if (!mayStartAfresh) return false;
+    const auto dockTaps = SolveQuickly(level, Mode::Dock);
+    if (dockTaps) solution[Mode::Dock] = *dockTaps;
+    return dockTaps.has_value();
 }
 
 /// Gives each passenger its bus's colour, and each bus a reserved seat for every hat among its riders.

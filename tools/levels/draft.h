@@ -10,7 +10,8 @@ namespace LevelAuthoring {
 ///
 /// It is built backwards from its solution: first an order in which the board can be emptied, then a bus for
 /// every three passengers of that order. Each later change is kept only if the same taps still win, so a
-/// draft is winnable at all times and no search is needed.
+/// draft is winnable at all times. Only three alike in the dock may need taps of their own, found by a
+/// narrow search, when the bus order would wait there for a colour that is still hidden.
 class Draft {
 public:
     /// Empty when this throw of the dice ran into a dead end.
@@ -32,6 +33,8 @@ private:
     void SwapBusColours(Dice& dice);
     void RetimeBomb(Dice& dice);
     void Paint();
+    /// A fresh deal may search for taps of the dock's own; a small change must keep one of those it has.
+    bool IsWinnable(bool mayStartAfresh);
 
     Level level;
     Solution solution;

@@ -24,16 +24,27 @@ bool Game::Tap(Cell cell) {
 }
 
 void Game::Send(PassengerId id) {
-    if (mode != Mode::Dock && !unseen && !CanBoard(id)) NoteCoveredPassengers();
-    const std::vector<PassengerId> party = board.SendOff(id);
-    if (party.size() > 1 && waitingCount + std::ssize(party) >= level->slots) dependedOnTiming = true;
+    // What the player could not see when choosing; in a bus game only the first wait under a bus needs it.
+    const bool firstToWait = mode != Mode::Dock && !unseen && !CanBoard(id);
+    const std::vector<PassengerId> covered =
+        mode == Mode::Dock || firstToWait ? CoveredPassengers() : std::vector<PassengerId>{};
+    if (firstToWait) unseen = covered;
+    const std::vector<PassengerId> partners = board.PartnersOf(id);
+    if (!partners.empty() && waitingCount + 1 + std::ssize(partners) >= level->slots) dependedOnTiming = true;
 
-    bool jammed = false;
-    for (PassengerId member : party) {
-        Arrive(member);
-        jammed |= waitingCount >= level->slots;
+    board.SendOff(id);
+    Arrive(id, covered);
+    // The hands tap each partner in turn, and one who finds the dock full is refused: it lets go and stays
+    // as an ordinary passenger, and the chain goes on.
+    for (PassengerId partner : partners) {
+        board.LetGo(partner);
+        if (waitingCount >= level->slots) continue;
+        board.SendOff(partner);
+        Arrive(partner, covered);
     }
-    if (jammed || board.IsDoomed()) {
+    board.Settle();
+
+    if (waitingCount >= level->slots || board.IsDoomed()) {
         outcome = Outcome::Lost;
     } else if (board.IsEmpty() && waitingCount == 0) {
         outcome = Outcome::Won;
@@ -45,21 +56,36 @@ bool Game::CanBoard(PassengerId id) const {
     return seats > 0 && board.ColourOf(id) == WantedColour();
 }
 
-void Game::NoteCoveredPassengers() {
-    unseen.emplace();
+/// In the dock, a spawner's next passenger shows only once the one in front of it has gone to the dock, so
+/// every game of three alike draws it unseen and none can be blamed for it; what a player can choose to see
+/// first is the colour of a hidden passenger.
+std::vector<PassengerId> Game::CoveredPassengers() const {
+    std::vector<PassengerId> covered;
     for (PassengerId id = 0; id < board.PassengerCount(); ++id) {
-        if (board.IsCovered(id)) unseen->push_back(id);
+        if (mode == Mode::Dock ? board.EffectOf(id) == Effect::Hidden : board.IsCovered(id))
+            covered.push_back(id);
     }
+    return covered;
 }
 
-void Game::Arrive(PassengerId id) {
-    Tally& alike = WaitingOf(board.ColourOf(id));
+void Game::Arrive(PassengerId id, const std::vector<PassengerId>& coveredAtSend) {
+    const auto wasCovered = [](const std::vector<PassengerId>& covered, PassengerId who) {
+        return std::ranges::count(covered, who) > 0;
+    };
+    const Colour colour = board.ColourOf(id);
+    Tally& alike = WaitingOf(colour);
     ++waitingCount;
     if (mode == Mode::Dock) {
+        auto& unseenAlike = unseenInDock[static_cast<int>(colour)];
+        if (alike.plain == 0) {
+            unseenAlike = coveredAtSend;
+        } else if (wasCovered(unseenAlike, id)) {
+            dependedOnGuess = true;
+        }
         if (++alike.plain == MATCH_SIZE) waitingCount -= std::exchange(alike.plain, 0);
         return;
     }
-    if (unseen && CanBoard(id) && std::ranges::count(*unseen, id) > 0) dependedOnGuess = true;
+    if (unseen && CanBoard(id) && wasCovered(*unseen, id)) dependedOnGuess = true;
     ++(board.EffectOf(id) == Effect::Reserved ? alike.hatted : alike.plain);
     BoardBuses();
 }

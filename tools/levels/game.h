@@ -31,7 +31,8 @@ public:
 
     /// A hand-holding group could have filled the dock, so the real result turns on who arrived first.
     bool DependedOnTiming() const { return dependedOnTiming; }
-    /// Somebody was sent to wait for the sake of a passenger whose colour could not be seen at the time.
+    /// Somebody was sent to wait for the sake of a passenger whose colour could not be seen at the time: for
+    /// a seat on the bus at the stop, or, in the dock, for the rest of its three.
     bool DependedOnGuess() const { return dependedOnGuess; }
 
 private:
@@ -42,8 +43,9 @@ private:
 
     Tally& WaitingOf(Colour colour) { return waiting[static_cast<int>(colour)]; }
     bool CanBoard(PassengerId id) const;
-    void NoteCoveredPassengers();
-    void Arrive(PassengerId id);
+    std::vector<PassengerId> CoveredPassengers() const;
+    /// `coveredAtSend` are those whose colour the player could not see when sending it.
+    void Arrive(PassengerId id, const std::vector<PassengerId>& coveredAtSend);
     void BoardBuses();
     void CallBus(int index);
 
@@ -57,6 +59,8 @@ private:
     Tally freeSeats;
     /// Those who were covered when somebody was first sent to wait while the present bus stood at the stop.
     std::optional<std::vector<PassengerId>> unseen;
+    /// For each colour in the dock, those who were covered when the first of its three was sent.
+    std::array<std::vector<PassengerId>, COLOUR_COUNT> unseenInDock;
     bool dependedOnTiming = false;
     bool dependedOnGuess = false;
 };

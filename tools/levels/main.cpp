@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fmt/core.h>
 #include <stdexcept>
 
@@ -59,10 +60,14 @@ void GenerateLevel(const std::vector<Plan>& plans, int number) {
     CheckLevel(number);
 }
 
+/// Keeps each way of play whose solution still proves the level, so that replays change only where needed.
 void SolveLevel(int number) {
     const Level level = LoadLevel(number);
     Solution solution;
+    if (std::filesystem::exists(SolutionPath(number)))
+        solution = ParseSolution(ReadText(SolutionPath(number)));
     for (Mode mode : MODES) {
+        if (solution.contains(mode) && Proves(level, mode, solution.at(mode))) continue;
         const auto taps = Solve(level, mode);
         if (!taps) throw std::runtime_error(fmt::format("found no solution for \"{}\"", NameOf(mode)));
         solution[mode] = *taps;

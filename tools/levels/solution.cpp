@@ -74,4 +74,8 @@ std::optional<Taps> Solve(const Level& level, Mode mode) {
     return std::nullopt;
 }
 
+std::optional<Taps> SolveQuickly(const Level& level, Mode mode) {
+    return BeamSearch(level, mode, BEAM_WIDTHS.front());
+}
+
 } // namespace LevelAuthoring

@@ -17,5 +17,7 @@ bool Proves(const Level& level, const Solution& solution);
 /// Searches for taps that Proves accepts. The search is not exhaustive on large boards, so an empty answer
 /// means that the level is impossible or very nearly so.
 std::optional<Taps> Solve(const Level& level, Mode mode);
+/// Only the narrowest of those searches: it settles most levels and is cheap enough for every draft.
+std::optional<Taps> SolveQuickly(const Level& level, Mode mode);
 
 } // namespace LevelAuthoring

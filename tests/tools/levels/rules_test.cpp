@@ -101,6 +101,28 @@ TEST(Proofs, LeaveNothingToAGuessOrToTiming) {
     EXPECT_TRUE(Proves(group, Mode::Bus, {{1, 0}}));
     group.slots = 3;
     EXPECT_FALSE(Proves(group, Mode::Bus, {{1, 0}}));
+
+    // The hidden red at the back shows once the blues beside it have gone; three alike started before
+    // that were a guess.
+    Level behind = Crowd({"rrb", "rbb"}, {{Colour::Red}, {Colour::Blue}}, 5);
+    behind.passengers[3].effect = Effect::Hidden;
+    const Taps blind{{0, 0}, {1, 0}, {0, 1}, {2, 0}, {2, 1}, {1, 1}};
+    const Taps seeing{{2, 0}, {2, 1}, {1, 1}, {0, 0}, {1, 0}, {0, 1}};
+    EXPECT_FALSE(Proves(behind, Mode::Dock, blind));
+    EXPECT_TRUE(Proves(behind, Mode::Dock, seeing));
+    EXPECT_TRUE(Proves(behind, Mode::BusWithoutEffects, blind));
+}
+
+TEST(DockRules, APartnerWhoFindsTheDockFullLetsGoAndStays) {
+    Level group = Crowd({"bbb"}, {{Colour::Red}, {Colour::Blue}}, 2);
+    for (Passenger& passenger : group.passengers) passenger.effect = Effect::HandShake;
+    Game game{group, Mode::Bus};
+    ASSERT_TRUE(game.Tap({1, 0}));
+    EXPECT_EQ(game.GetOutcome(), Outcome::Lost);
+    EXPECT_FALSE(game.GetBoard().At({0, 0}));
+    const auto refused = game.GetBoard().At({2, 0});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(game.GetBoard().EffectOf(*refused), Effect::None);
 }
 
 TEST(Validation, RefusesWhatTheGameRefuses) {
