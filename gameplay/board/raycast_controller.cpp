@@ -10,7 +10,10 @@
 #include "platform/ui/events/event_system.h"
 #include "screens/lives/lives_widgets.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/menu/ui_no_ads_popup.h"
 #include "screens/ranking/ui_ranking.h"
+#include "screens/skinstore/ui_skin_store.h"
+#include "screens/store/ui_store.h"
 
 namespace Corvane::Stavoro {
 namespace {
@@ -68,17 +71,20 @@ void RaycastController::OnPopupClosed(IPopupWindow& /*popupWindow*/, bool /*stat
 bool RaycastController::IsRaycastBlockedByUI() const {
     // The frontmost graphic takes a press: a page, a confirmation, a button or an ad over the board. Such
     // a press belongs to the interface alone.
-    // The ranking page and the profile popup cover the board whether or not a graphic of theirs lies under
-    // the press.
-    if (EventSystem::TookPress() || UIController::IsDisplayed<Pellio::UIRanking>()) return true;
-    const auto* profile = UIController::GetPage<UIMainMenu>().ProfileChangePopup();
-    return profile && profile->IsOpened();
+    if (EventSystem::TookPress()) return true;
+    // These cover the board whether or not a graphic of theirs lies under the press.
+    const UIMainMenu& menu = UIController::GetPage<UIMainMenu>();
+    if (const UINoAdsPopUp* noAds = menu.NoAdsPopUp(); noAds && noAds->IsOpened()) return true;
+    if (const auto* profile = menu.ProfileChangePopup(); profile && profile->IsOpened()) return true;
+    return UIController::IsDisplayed<IAPStore::UIStore>() ||
+           UIController::IsDisplayed<SkinStore::UISkinStore>() ||
+           UIController::IsDisplayed<Pellio::UIRanking>() || AddLivesPanel::IsPanelOpened();
 }
 
 void RaycastController::EachFrame() {
     const InputState& state = State();
     if (!state.isActive || !Input::WasPointerPressed()) return;
-    if (IsRaycastBlockedByUI() || state.isPopupOpened || AddLivesPanel::IsPanelOpened()) return;
+    if (IsRaycastBlockedByUI() || state.isPopupOpened) return;
 
     Camera* camera = Camera::Main();
     if (!camera) return;

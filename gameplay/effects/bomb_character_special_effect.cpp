@@ -10,11 +10,6 @@
 namespace Corvane::Stavoro {
 namespace {
 
-void Place(const Prefab& prefab, Transform& parent, Vector3 localPosition) {
-    if (!prefab) return;
-    prefab.Instantiate(&parent).GetTransform().SetLocalPosition(localPosition);
-}
-
 void SetShown(Transform& model, int childIndex, bool shown) {
     if (model.ChildCount() > childIndex) model.Child(childIndex).Object().SetActive(shown);
 }
@@ -24,12 +19,10 @@ void SetShown(Transform& model, int childIndex, bool shown) {
 void BombCharacterSpecialEffect::OnCreated() {
     const LevelElementBehavior* element = linkedElement;
     currentTimeLeft = element ? element->bombCountDown : currentTimeLeft;
-    if (bombPrefab) {
-        GameObject& bomb = bombPrefab.Instantiate(&GetTransform());
-        bomb.GetTransform().SetLocalPosition(bombLocalPosition);
+    if (GameObject* bomb = PlaceCopy(bombPrefab, GetTransform(), bombLocalPosition)) {
         currentBomb = bomb;
-        clockText = bomb.GetComponentInChildren<Text>(Inactive::Include);
-        SetShown(bomb.GetTransform(), REVEALED_CHILD, false);
+        clockText = bomb->GetComponentInChildren<Text>(Inactive::Include);
+        SetShown(bomb->GetTransform(), REVEALED_CHILD, false);
     }
     if (Text* text = clockText) text->Object().SetActive(false);
     isActive = true;
@@ -41,7 +34,7 @@ void BombCharacterSpecialEffect::TryStartBombEffect() {
     if (Text* text = clockText) text->Object().SetActive(true);
     if (GameObject* bomb = currentBomb) SetShown(bomb->GetTransform(), REVEALED_CHILD, true);
     ShowCount();
-    Place(particleEffectOnOpen, GetTransform(), {});
+    PlaceCopy(particleEffectOnOpen, GetTransform(), {});
 }
 
 void BombCharacterSpecialEffect::OnNeighborPicked(ElementPosition /*neighborPosition*/,
@@ -90,7 +83,7 @@ std::string BombCharacterSpecialEffect::ShownCount() const {
 void BombCharacterSpecialEffect::BlastTheBombGameGotOver() {
     if (hasExploded) return;
     hasExploded = true;
-    Place(deathParticleEffectPrefab, GetTransform(), {});
+    PlaceCopy(deathParticleEffectPrefab, GetTransform(), {});
     RaycastController::Disable();
     // Both run on the passenger's object, so a level left within the second takes them along.
     CallAfter(REMOVAL_DELAY, [this] { DisableleBombEffect(); });
@@ -100,7 +93,7 @@ void BombCharacterSpecialEffect::BlastTheBombGameGotOver() {
 
 void BombCharacterSpecialEffect::OnClicked(bool isClickedAllowed) {
     if (!isClickedAllowed) return;
-    Place(smokeEffectPrefab, GetTransform(), smokeLocalPosition);
+    PlaceCopy(smokeEffectPrefab, GetTransform(), smokeLocalPosition);
     DisableleBombEffect();
 }
 

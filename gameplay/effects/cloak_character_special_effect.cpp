@@ -10,10 +10,8 @@ namespace Corvane::Stavoro {
 void CloakCharacterSpecialEffect::OnCreated() {
     const LevelElementBehavior* element = linkedElement;
     isCloakActive = element && element->cloakDown;
-    if (cloakPrefab) {
-        GameObject& cloak = cloakPrefab.Instantiate(&GetTransform());
-        Transform& transform = cloak.GetTransform();
-        transform.SetLocalPosition(cloakLocalPosition);
+    if (GameObject* cloak = PlaceCopy(cloakPrefab, GetTransform(), cloakLocalPosition)) {
+        Transform& transform = cloak->GetTransform();
         const Vector3 scale = transform.LocalScale();
         transform.SetLocalScale({scale.x, isCloakActive ? maxYScale : minYScale, scale.z});
         clockInstance = cloak;

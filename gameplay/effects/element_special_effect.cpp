@@ -31,6 +31,13 @@ void ElementSpecialEffect::WhenDisabled() {
     if (element && element->SpecialEffect() == this) DisableEffect();
 }
 
+GameObject* ElementSpecialEffect::PlaceCopy(const Prefab& prefab, Transform& parent, Vector3 localPosition) {
+    if (!prefab) return nullptr;
+    GameObject& copy = prefab.Instantiate(&parent);
+    copy.GetTransform().SetLocalPosition(localPosition);
+    return &copy;
+}
+
 void ElementSpecialEffect::DestroyEffectObject() {
     Object().SetActive(false);
     Destroy(Object());

@@ -72,6 +72,10 @@ protected:
     /// Hides the effect's object at once and destroys it at the end of the frame.
     void DestroyEffectObject();
 
+    /// A copy of one of the effect's pieces (a model, a puff, particles) under `parent`, at `localPosition`;
+    /// null for a template that the data leaves empty.
+    static GameObject* PlaceCopy(const Prefab& prefab, Transform& parent, Vector3 localPosition);
+
     /// The cell the passenger stands on; (-1, -1) without one.
     ElementPosition LinkedPosition() const;
 };

@@ -10,13 +10,6 @@ namespace {
 /// Long enough for any shatter to play out.
 constexpr float PARTICLE_LIFETIME = 2;
 
-GameObject* Place(const Prefab& prefab, Transform& parent, Vector3 localPosition) {
-    if (!prefab) return nullptr;
-    GameObject& copy = prefab.Instantiate(&parent);
-    copy.GetTransform().SetLocalPosition(localPosition);
-    return &copy;
-}
-
 void DestroyNow(GameObject* object) {
     if (!object) return;
     object->SetActive(false);
@@ -29,8 +22,8 @@ void IceCharacterSpecialEffect::OnCreated() {
     LevelElementBehavior* element = linkedElement;
     if (!element) return;
     Transform& passenger = element->GetTransform();
-    currentIce = Place(iceInitialPrefab, passenger, iceInitialLocalPosition);
-    if (GameObject* particles = Place(iceParticleEffect, passenger, iceExplosionLocalPosition))
+    currentIce = PlaceCopy(iceInitialPrefab, passenger, iceInitialLocalPosition);
+    if (GameObject* particles = PlaceCopy(iceParticleEffect, passenger, iceExplosionLocalPosition))
         currentIceParticle = particles->GetComponent<ParticleSystem>();
     once = 0;
 }
@@ -55,7 +48,8 @@ void IceCharacterSpecialEffect::OnMapUpdated(bool skipSpecialEffectUpdates) {
         DestroyNow(currentIce);
         PlayBreak();
         const IceBreakData& stage = iceBreakDataPrefabs[static_cast<size_t>(index)];
-        if (element) currentIce = Place(stage.iceBreakPrefab, element->GetTransform(), stage.localPosition);
+        if (element)
+            currentIce = PlaceCopy(stage.iceBreakPrefab, element->GetTransform(), stage.localPosition);
         ++index;
         return;
     }

@@ -10,16 +10,9 @@ void RopeCharacterSpecialEffect::OnCreated() {
     LevelElementBehavior* element = linkedElement;
     if (!element) return;
     Transform& passenger = element->GetTransform();
-    if (RopePrefab) {
-        GameObject& rope = RopePrefab.Instantiate(&passenger);
-        rope.GetTransform().SetLocalPosition(localPosition);
-        SpawnedRope = rope;
-    }
-    if (ropeBreakParticleEffectPrefab) {
-        GameObject& particles = ropeBreakParticleEffectPrefab.Instantiate(&passenger);
-        particles.GetTransform().SetLocalPosition(localPosition);
-        ropeBreakParticle = particles.GetComponent<ParticleSystem>();
-    }
+    if (GameObject* rope = PlaceCopy(RopePrefab, passenger, localPosition)) SpawnedRope = rope;
+    if (GameObject* particles = PlaceCopy(ropeBreakParticleEffectPrefab, passenger, localPosition))
+        ropeBreakParticle = particles->GetComponent<ParticleSystem>();
 }
 
 void RopeCharacterSpecialEffect::OnMapUpdated(bool /*skipSpecialEffectUpdates*/) {

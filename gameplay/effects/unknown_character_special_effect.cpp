@@ -18,10 +18,7 @@ void UnknownCharacterSpecialEffect::DestroyCrate() {
     if (!isActive) return;
     isActive = false;
     if (BaseCharacterBehavior* character = characterBehavior) character->ResetMaterial();
-    if (unHideSmokePrefab) {
-        GameObject& smoke = unHideSmokePrefab.Instantiate(&GetTransform());
-        smoke.GetTransform().SetLocalPosition(unHideSmokeLocalPosition);
-    }
+    PlaceCopy(unHideSmokePrefab, GetTransform(), unHideSmokeLocalPosition);
     if (SpriteRenderer* mark = unknownMarkSpriteRenderer) {
         disableTweenCase = DOFade(mark, 0, MARK_FADE_TIME)->OnComplete(this, [this] { DisableEffect(); });
     } else {

@@ -3,7 +3,6 @@
 #include "framework/tween/tween.h"
 #include "framework/utilities/collection_extensions.h"
 #include "gameplay/board/level_controller.h"
-#include "gameplay/board/map_utils.h"
 #include "gameplay/buses/bus_behavior.h"
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/dock/dock_behavior.h"
@@ -47,13 +46,7 @@ bool PUUndoBehavior::Activate() {
     DockBehavior::RemoveLastPicked();
     SetIsBusy(true);
 
-    // The route out of the cell, walked the other way. A cell that has been closed in since the passenger
-    // left takes the route that may cross anything.
-    auto route = MapUtils::CalculatePath(cell.x, cell.y, map, LevelController::Geometry());
-    std::vector<Vector3> walk =
-        route ? std::move(*route) : ReviveEffect::CalculateCustomSimplePath(cell.x, cell.y);
-    std::ranges::reverse(walk);
-    walk.push_back(LevelController::GetPosition(cell));
+    std::vector<Vector3> walk = ReviveEffect::WalkBackTo(cell);
 
     // Back on its cell at once, so that it stays in play while it walks: the level is not won without it,
     // a spawner cannot fill the cell meanwhile, and an unload takes it with the level.

@@ -22,17 +22,6 @@ constexpr std::array<ElementPosition, 4> DIRECTIONS{{{-1, 0}, {0, 1}, {1, 0}, {0
 constexpr int CHARACTER_COST = 4;
 constexpr int CELL_COST = 1;
 
-/// From where the passenger stands back onto its cell: the route off the board, reversed, and the cell.
-std::vector<Vector3> WalkBackTo(ElementPosition cell) {
-    auto route =
-        MapUtils::CalculatePath(cell.x, cell.y, LevelController::LevelMap(), LevelController::Geometry());
-    std::vector<Vector3> walk =
-        route ? std::move(*route) : ReviveEffect::CalculateCustomSimplePath(cell.x, cell.y);
-    std::ranges::reverse(walk);
-    walk.push_back(LevelController::GetPosition(cell));
-    return walk;
-}
-
 /// Whether the passenger is still on the board of the level that sent it back.
 bool IsStillOnTheBoard(const BaseCharacterBehavior& character) {
     if (!LevelController::IsStageLoaded()) return false;
@@ -50,6 +39,15 @@ void PutBack(BaseCharacterBehavior& character) {
 }
 
 } // namespace
+
+std::vector<Vector3> ReviveEffect::WalkBackTo(ElementPosition cell) {
+    auto route =
+        MapUtils::CalculatePath(cell.x, cell.y, LevelController::LevelMap(), LevelController::Geometry());
+    std::vector<Vector3> walk = route ? std::move(*route) : CalculateCustomSimplePath(cell.x, cell.y);
+    std::ranges::reverse(walk);
+    walk.push_back(LevelController::GetPosition(cell));
+    return walk;
+}
 
 void ReviveEffect::ReturnToMap(int count, SimpleCallback callback) {
     const std::vector<BaseCharacterBehavior*> passengers = DockBehavior::RemoveObjects(count);

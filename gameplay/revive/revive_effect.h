@@ -28,6 +28,10 @@ public:
     /// more to cross than anything else. Empty for a start in the exit row.
     static std::vector<Corvane::Vector3> CalculateCustomSimplePath(int startX, int startY);
 
+    /// From the dock onto the cell: the route off the board from the cell, the other way round, then the
+    /// cell itself. A cell closed in since its passenger left is reached by the route that crosses anything.
+    static std::vector<Corvane::Vector3> WalkBackTo(Corvane::ElementPosition cell);
+
     /// When a spawner has released a passenger onto the cell, it takes that passenger back.
     static void ReturnElementToSpawnerIfFound(Corvane::ElementPosition position);
 };
