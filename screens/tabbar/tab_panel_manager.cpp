@@ -48,6 +48,8 @@ void BottomTab::OnTabClicked() {
     const int index = GetTransform().SiblingIndex();
     Log::Info("Clicked tab index: {}", index);
     if (TabPanelManager* manager = tabPanelManager) {
+        // A level is starting: the bar is on its way out, and a home page opened now would cover the level.
+        if (manager->IsSlidingOut()) return;
         manager->ShowPanel(index, true);
     } else {
         Log::Error("TabPanelManager reference is missing.");

@@ -86,6 +86,7 @@ public:
 
     int SelectedIndex() const { return selectedIndex; }
     float DefaultYPosition() const { return defaultYPosition; }
+    bool IsSlidingOut() const { return isSlidingOut; }
 
     void WhenStarted() override;
     void WhenDestroyed() override;

@@ -5,6 +5,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "platform/ui/image.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/ranking/ui_ranking.h"
 #include "screens/skinstore/ui_skin_store.h"
 #include "screens/store/ui_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
@@ -53,6 +54,9 @@ TEST(TabBar, MarksHomeAndSlidesAwayForALevelWithTheBannerAfterIt) {
     player.Tap("Play");
     player.Wait(0.3s);
     EXPECT_FALSE(player.Sees("Banner")) << "the banner waits until the bar has gone";
+    player.Tap("Ranking tab");
+    EXPECT_FALSE(UIController::IsDisplayed<Pellio::UIRanking>())
+        << "a tab on its way out would cover the level";
     player.Wait(0.5s);
     EXPECT_FALSE(player.Sees("Tab bar"));
     EXPECT_TRUE(player.Sees("Banner"));
