@@ -69,7 +69,7 @@ void UIController::HidePage(UIPage& page, SimpleCallback onPageClosed) {
         if (onPageClosed) onPageClosed();
         return;
     }
-    Instance()->localPageClosedCallback = std::move(onPageClosed);
+    Instance()->localPageClosedCallbacks[&page] = std::move(onPageClosed);
     page.GraphicRaycaster().SetEnabled(false);
     page.PlayHideAnimation();
 }
@@ -90,7 +90,8 @@ void UIController::OnPageClosed(UIPage& page) {
 
     // The slot is emptied first: the callback may close another page, and leave a callback for that.
     if (!Instance()) return;
-    if (const SimpleCallback callback = std::exchange(Instance()->localPageClosedCallback, {})) callback();
+    const auto pending = Instance()->localPageClosedCallbacks.extract(&page);
+    if (pending && pending.mapped()) pending.mapped()();
 }
 
 void UIController::OnPopupWindowOpened(IPopupWindow& popupWindow) {

@@ -5,6 +5,7 @@
 #include "framework/ui/pages/ui_page.h"
 #include "platform/core/event.h"
 
+#include <map>
 #include <typeinfo>
 
 namespace Corvane {
@@ -61,8 +62,9 @@ public:
     }
     static void ShowPage(UIPage& page);
 
-    /// For a hidden page it calls back at once. All pages share one pending callback: a later call replaces
-    /// it, and whichever page closes next runs it.
+    /// For a hidden page it calls back at once. Each page keeps one pending callback, which a later call for
+    /// that page replaces and which runs when that page has closed; another page closing meanwhile, with
+    /// or without a callback of its own, neither drops nor runs it.
     template <class T>
     static void HidePage(SimpleCallback onPageClosed = {}) {
         HidePage(GetPage<T>(), std::move(onPageClosed));
@@ -121,7 +123,7 @@ private:
     std::vector<Ref<UIPage>> pages;
     Ref<Canvas> mainCanvas;
     Ref<Platform::CanvasScaler> canvasScaler;
-    SimpleCallback localPageClosedCallback;
+    std::map<const UIPage*, SimpleCallback> localPageClosedCallbacks;
 };
 
 } // namespace Corvane

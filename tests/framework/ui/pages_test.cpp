@@ -86,15 +86,24 @@ TEST_F(Pages, APageTakesPressesWhileItAppearsAndIsSeenUntilItHasGone) {
     EXPECT_EQ(heard, "opened closed callback already");
 }
 
-TEST_F(Pages, ThereIsOnePendingCallbackAndItMayHideAnotherPage) {
+TEST_F(Pages, EachPageRunsItsOwnPendingCallbackWhichMayHideAnotherPage) {
     Init();
     const auto showBoth = [] {
         UIController::ShowPage<Menu>();
         UIController::ShowPage<Shop>();
     };
     showBoth();
-    UIController::HidePage<Menu>(Say("dropped "));
-    UIController::HidePage<Shop>(Say("once "));
+    UIController::HidePage<Menu>(Say("replaced "));
+    UIController::HidePage<Menu>(Say("menu "));
+    UIController::HidePage<Shop>(Say("shop "));
+    Wait(1s);
+
+    // A page that comes and goes while another leaves takes nothing of the other's way on.
+    UIController::ShowPage<Menu>();
+    UIController::HidePage<Menu>(Say("on "));
+    Wait(0.1s);
+    UIController::ShowPage<Shop>();
+    UIController::HidePage<Shop>();
     Wait(1s);
 
     showBoth();
@@ -107,7 +116,7 @@ TEST_F(Pages, ThereIsOnePendingCallbackAndItMayHideAnotherPage) {
         UIController::DisablePage<Shop>();
     });
     Wait(1s);
-    EXPECT_EQ(heard, "once chained not again");
+    EXPECT_EQ(heard, "menu shop on chained not again");
     EXPECT_FALSE(shop.IsPageDisplayed());
 }
 
