@@ -164,8 +164,7 @@ Prefab BombTemplate() {
             Model::Instantiate("bomb_fuse", &bomb.GetTransform(), material)
                 .GetTransform()
                 .SetLocalScale(BOMB_SIZE);
-            PulsingCounter(bomb.GetTransform(), Vector3{0, 0.32f, -0.14f} * BOMB_SIZE, BOMB_COUNTER_REST,
-                           170);
+            PulsingCounter(bomb.GetTransform(), Vector3{0, 0.12f, 0.45f} * BOMB_SIZE, BOMB_COUNTER_REST, 170);
             Model::Instantiate("bomb_spark", &bomb.GetTransform(), material)
                 .GetTransform()
                 .SetLocalScale(BOMB_SIZE);

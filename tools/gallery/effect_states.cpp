@@ -25,8 +25,8 @@ LevelData EveryEffect() {
     return level;
 }
 
-/// A level further on, where no guidance covers the board.
-constexpr int DISPLAY_INDEX = 9;
+/// A level past the last one that opens a power-up, where no guidance covers the board.
+constexpr int DISPLAY_INDEX = 10;
 
 void AtLoad(Player& player) {
     PlayFixtureLevel(EveryEffect(), DISPLAY_INDEX);
