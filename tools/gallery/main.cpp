@@ -11,7 +11,12 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: stavoro_gallery DIR [--size WIDTHxHEIGHT] [--locale CODE] [--only NAME]\n";
+    "Usage: stavoro_gallery DIR [--size WIDTHxHEIGHT] [--locale CODE] [--only NAME] [--frames COUNT]\n"
+    "  --frames draws that many further pictures of each state, a tenth of a second apart, as NAME_01.png "
+    "...\n";
+
+/// Between the pictures of a run of frames.
+constexpr Testing::Seconds FRAME_STEP{0.1};
 
 struct Options {
     std::filesystem::path folder;
@@ -19,6 +24,7 @@ struct Options {
     std::optional<Platform::Vector2Int> screen;
     std::string locale = "en";
     std::string only;
+    int frames = 0;
 };
 
 std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
@@ -30,9 +36,11 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
             options.locale = value;
         else if (flag == "--only")
             options.only = value;
-        else if (Platform::Vector2Int size; flag == "--size" &&
-                                            std::sscanf(value.c_str(), "%dx%d", &size.x, &size.y) == 2 &&
-                                            size.x >= 1 && size.y >= 1)
+        else if (flag == "--frames") {
+            if (std::sscanf(value.c_str(), "%d", &options.frames) != 1 || options.frames < 0) return {};
+        } else if (Platform::Vector2Int size; flag == "--size" &&
+                                              std::sscanf(value.c_str(), "%dx%d", &size.x, &size.y) == 2 &&
+                                              size.x >= 1 && size.y >= 1)
             options.screen = size;
         else
             return {};
@@ -46,10 +54,14 @@ void Draw(Testing::GalleryState state, const Options& options) {
     Testing::Player player(state.setup);
     state.reach(player);
 
-    const std::string file = options.folder / (state.name + ".png");
-    const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
-    snapshot.picture.SavePng(file);
-    fmt::print("{}\n", file);
+    for (int frame = 0; frame <= options.frames; ++frame) {
+        if (frame > 0) player.Wait(FRAME_STEP);
+        const std::string suffix = frame > 0 ? fmt::format("_{:02}", frame) : "";
+        const std::string file = options.folder / (state.name + suffix + ".png");
+        const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+        snapshot.picture.SavePng(file);
+        fmt::print("{}\n", file);
+    }
 }
 
 } // namespace
