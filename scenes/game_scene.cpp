@@ -86,6 +86,7 @@ MainCanvasParts MainCanvas() {
     // Over every home page, so that a tab can always be reached.
     controller.tabPanelManager = TabBar(root);
     livesPanel.GetTransform().SetAsLastSibling();
+    menu.challengeUI->GetTransform().SetAsLastSibling();
     menu.profileChangePopup->GetTransform().SetAsLastSibling();
     SettingsPage(root);
     TouchBlock(root);

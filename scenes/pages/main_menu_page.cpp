@@ -88,7 +88,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     page.userProfileImage = IconOf(*page.profileButton);
     Label(*page.profileButton, Key("Profile_title"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
-    // Over the whole screen, the tab bar included: the scene puts it in front.
+    // The popups cover the whole screen, the tab bar included: the scene puts them in front.
     page.profileChangePopup = ProfilePopup(mainCanvas);
 
     // The right column: the season's mission, whose rewards fly to the coins, the lives and the play button.
@@ -98,7 +98,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     slider.playerHeartRectTransform = lives.GetRectTransform();
     slider.levelButtonRectTransform = page.playButton->GetRectTransform();
     page.missionsButton = *slider.Object().GetComponent<Button>();
-    page.challengeUI = MissionListPopup(root);
+    page.challengeUI = MissionListPopup(mainCanvas);
     page.noAdsPopUp = NoAdsPopUp(root);
     return page;
 }

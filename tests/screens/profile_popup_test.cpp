@@ -5,6 +5,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "live/profile/profile_images.h"
 #include "live/profile/user_data.h"
+#include "platform/ui/events/event_system.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/profile/ui_profile_change.h"
 #include "screens/ranking/ui_ranking.h"
@@ -62,7 +63,10 @@ TEST(ProfilePopup, SavesANameOfFourCharactersAndTheChosenAvatarForTheMenuAndTheB
     EXPECT_EQ(avatars.front().profileId, before.ProfileId);
     EXPECT_TRUE(IsMarked(player, before.ProfileId));
 
-    // The board under the popup takes no tap.
+    // The board under the popup takes no tap, and neither does the tab bar.
+    const RectTransform& tab = RectTransform::Of(*player.Find("Ranking tab"));
+    const GameObject* hit = EventSystem::Raycast(LocalPointToScreen(tab, tab.GetRect().Center()));
+    EXPECT_TRUE(hit && hit->GetTransform().IsChildOf(player.Find("Profile popup")->GetTransform()));
     for (const LevelElementBehavior* element : LevelController::LevelElements())
         if (LevelElement::IsCharacterElement(element->ElementType())) {
             EXPECT_FALSE(TapCell(player, element->GetElementPosition()));

@@ -8,6 +8,7 @@
 #include "gameplay/powerups/pu_controller.h"
 #include "live/season/challenge_manager.h"
 #include "monetisation/ads/ads_manager.h"
+#include "platform/ui/events/event_system.h"
 #include "screens/lives/lives_manager.h"
 #include "screens/missions/challenge_slider_controller.h"
 #include "screens/missions/challenge_ui.h"
@@ -168,6 +169,10 @@ TEST(Missions, TheListTicksTheDoneMissionsAndShinesTheCurrentOne) {
     player.Tap("Mission slider");
     player.Wait(1s);
     ASSERT_TRUE(player.Sees("Mission list"));
+    // It covers the tab bar too, so that no tab can leave it open over a hidden menu.
+    const RectTransform& tab = RectTransform::Of(*player.Find("Ranking tab"));
+    const GameObject* hit = EventSystem::Raycast(LocalPointToScreen(tab, tab.GetRect().Center()));
+    EXPECT_TRUE(hit && hit->GetTransform().IsChildOf(player.Find("Mission list")->GetTransform()));
     EXPECT_EQ(player.Reads("Mission list"), "MISSION 1");
     const ChallengeUI& list = *player.Find("Mission list")->GetComponent<ChallengeUI>();
     const auto& rows = list.SpawnedChallengeItems();
