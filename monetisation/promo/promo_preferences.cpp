@@ -18,7 +18,9 @@ double LimitSpan(double amount, bool isDebug) {
 } // namespace
 
 void PopupPreferenceManager::RecordInstallTimeIfNeeded() {
-    if (Preferences::HasKey(INSTALL_TIME_KEY)) return;
+    // A damaged time counts as none, so that it is mended once rather than read as now at every look.
+    if (Preferences::HasKey(INSTALL_TIME_KEY) && DateTime::Parse(Preferences::GetString(INSTALL_TIME_KEY)))
+        return;
     const DateTime now = DateTime::Now();
     SaveDateTime(INSTALL_TIME_KEY, now);
     Preferences::SetInt(SESSION_COUNT_KEY, 0);
@@ -48,7 +50,10 @@ void PopupPreferenceManager::SaveDateTime(const std::string& key, DateTime date)
 
 DateTime PopupPreferenceManager::GetDateTime(const std::string& key, DateTime fallback) {
     if (!Preferences::HasKey(key)) return fallback;
-    return DateTime::Parse(Preferences::GetString(key)).value_or(fallback);
+    const std::string text = Preferences::GetString(key);
+    if (const auto date = DateTime::Parse(text)) return *date;
+    Log::Warning("The date under {} could not be read, and counts as none: {}", key, text);
+    return fallback;
 }
 
 AppsStoreVisited::AppsStoreVisited(std::string appName, DateTime limitedTill)

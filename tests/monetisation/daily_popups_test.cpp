@@ -55,6 +55,19 @@ TEST(CrossPromotionRules, TheFirstPopupWaitsForADayOrTheThirdSession) {
     }
 }
 
+TEST(CrossPromotionRules, ADamagedInstallTimeCountsAsNoneAndIsRecordedAnew) {
+    Stage stage;
+    Preferences::SetString(PopupPreferenceManager::INSTALL_TIME_KEY, "the day before yesterday");
+    Preferences::SetInt(PopupPreferenceManager::SESSION_COUNT_KEY, 2);
+    EXPECT_EQ(PopupPreferenceManager::GetInstallTime(), DateTime::Now());
+    EXPECT_EQ(stage.log.Count("could not be read, and counts as none"), 1);
+
+    PopupPreferenceManager::RecordInstallTimeIfNeeded();
+    EXPECT_EQ(PopupPreferenceManager::GetSessionCount(), 0);
+    stage.clock->Advance(24 * 3600);
+    EXPECT_TRUE(CrossPromoPopupHandler(Apps()).ShouldShowFirstPromo()) << "a day from the mended time";
+}
+
 TEST(CrossPromotionRules, PopupsKeepTheirIntervalAndZeroMeansSixHours) {
     struct Case {
         int interval;
@@ -242,32 +255,52 @@ TEST(DailyPopups, APopupWhoseDelayEndsInALevelIsNotShown) {
     EXPECT_EQ(ShopPromoPreferenceManager::GetLastShownTime(), DateTime()) << "nothing counts as shown";
 }
 
-TEST(DailyPopups, TheStarterPackBoughtInItsPopupIsGrantedOnceAndNeverPromotedAgain) {
-    Player player({.beforeLaunch =
-                       [] {
-                           auto store = std::make_shared<LocalStore>(
-                               LocalStore::LoadCatalogue("shop_test_store.json"));
-                           store->askBuyer = Scenes::AskTestPurchase;
-                           Services::Provide<StoreService>(store);
-                       },
-                   .dailyPopups = true});
-    ASSERT_TRUE(player.WaitUntil([] { return IAPManager::IsInitialized(); }));
-    const int coins = Coins();
+void BuyThePromotedPack(Player& player) {
     LeaveTheFirstLevel(player);
     player.Wait(1.5s);
     player.Tap("Buy promoted pack");
     player.Frame();
     ASSERT_TRUE(player.Sees("Test purchase"));
     player.Tap("Buy");
+}
+
+TEST(DailyPopups, TheStarterPackBoughtInItsPopupIsGrantedOnceAndNeverPromotedAgain) {
+    Shopper player(true);
+    const int coins = Coins();
+    BuyThePromotedPack(player);
     ASSERT_TRUE(
         player.WaitUntil([] { return IAPManager::ProductSave(ProductKeyType::StarterPack).value; }, 5s));
     player.Wait(0.5s);
     EXPECT_EQ(Coins(), coins + 1500) << "granted once, at once";
-    EXPECT_TRUE(IAPManager::ProductSave(ProductKeyType::StarterPack).value);
     EXPECT_TRUE(player.Sees("Buy promoted pack")) << "it closes two seconds after the purchase";
     player.Wait(2.6s);
     EXPECT_FALSE(player.Sees("Buy promoted pack"));
+
+    player.CrashAndRelaunch();
+    ASSERT_TRUE(player.WaitUntil([] { return IAPManager::IsInitialized(); }));
+    player.Wait(1s);
+    EXPECT_EQ(Coins(), coins + 1500) << "on disk before the store heard it was complete";
+    EXPECT_TRUE(IAPManager::ProductSave(ProductKeyType::StarterPack).value);
     EXPECT_FALSE(ShopItemPromoHandler::IsAvailableForPromotion(ProductKeyType::StarterPack));
+}
+
+TEST(DailyPopups, APackPaidInItsPopupButAnsweredOnlyAtTheNextStartIsGrantedThereOnce) {
+    Shopper player(true);
+    const int coins = Coins();
+    player.Store()->faults.stallAnswers = true;
+    BuyThePromotedPack(player);
+    player.Wait(1s);
+    EXPECT_EQ(Coins(), coins);
+
+    // The popup is gone with the launch; its holder is not there to hear the answer.
+    player.Store()->faults.stallAnswers = false;
+    player.Relaunch();
+    player.Wait(1s);
+    EXPECT_EQ(Coins(), coins + 1500);
+    EXPECT_TRUE(IAPManager::ProductSave(ProductKeyType::StarterPack).value);
+    player.Relaunch();
+    player.Wait(1s);
+    EXPECT_EQ(Coins(), coins + 1500);
 }
 
 } // namespace

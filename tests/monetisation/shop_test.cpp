@@ -1,5 +1,7 @@
 #include "framework/save/pellio_save.h"
 #include "gameplay/powerups/pu_controller.h"
+#include "monetisation/ads/ads_manager.h"
+#include "monetisation/popups/shop_item_promo_handler.h"
 #include "monetisation/shop/todays_bundle.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "tests/monetisation/shopper.h"
@@ -194,14 +196,44 @@ TEST(StorePage, TodaysBundlePaidBeforeMidnightIsGrantedAsSoldAndLeavesTomorrowsO
     EXPECT_EQ(tomorrows->Date(), DateTime(2025, 3, 6));
 }
 
-TEST(StorePage, TheNoAdsPackGoesOnceAdsAreOffFromAnyRoute) {
-    Shopper player;
-    player.BuyOnTheSheet(ProductKeyType::NoAds);
-    OpenStore(player);
-    EXPECT_FALSE(player.Sees("No ads pack"));
-    player.Relaunch();
-    OpenStore(player);
-    EXPECT_FALSE(player.Sees("No ads pack"));
+TEST(StorePage, NoAdsFromThePageAPromotionOrElsewhereGoesForGoodAndTakesItsOffersAlong) {
+    enum class Route { Page, Promotion, Elsewhere };
+    for (const Route route : {Route::Page, Route::Promotion, Route::Elsewhere}) {
+        SCOPED_TRACE(static_cast<int>(route));
+        Shopper player(route == Route::Promotion);
+        switch (route) {
+        case Route::Page:
+            OpenStore(player);
+            ScrollStore(player, 0.25f);
+            BuyOnThePage(player, ProductKeyType::NoAds);
+            EXPECT_FALSE(player.Sees("No ads pack"));
+            break;
+        case Route::Promotion:
+            // The promotion after the last one shown is the removal of ads.
+            ShopPromoPreferenceManager::SaveLastShownIndex(1);
+            player.Relaunch();
+            ToMenu(player);
+            player.Wait(1s);
+            ASSERT_EQ(player.Reads("Buy promoted pack"), "USD 2.99");
+            player.Tap("Buy promoted pack");
+            player.Frame();
+            player.Tap("Buy");
+            player.Wait(3s);
+            EXPECT_FALSE(player.Sees("Buy promoted pack")) << "it closes after the purchase";
+            break;
+        case Route::Elsewhere: player.BuyOnTheSheet(ProductKeyType::NoAds); break;
+        }
+        EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+
+        player.Relaunch();
+        EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+        EXPECT_FALSE(ShopItemPromoHandler::IsAvailableForPromotion(ProductKeyType::NoAds));
+        OpenStore(player);
+        EXPECT_FALSE(player.Sees("No ads pack"));
+        player.Tap("Home tab");
+        player.Wait(1s);
+        EXPECT_FALSE(player.Sees("No ads")) << "the menu's button goes too";
+    }
 }
 
 TEST(StorePage, TheFreeOfferCountsDownThroughARelaunch) {

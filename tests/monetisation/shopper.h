@@ -24,7 +24,8 @@ struct ShopperState {
 /// The shipped game with the test store, whose receipts and faults outlive a relaunch.
 class Shopper : private ShopperState, public Player {
 public:
-    Shopper() : Player(Setup()) {
+    /// With `dailyPopups`, the menu offers its promotions as in the shipped game.
+    explicit Shopper(bool dailyPopups = false) : Player(Setup(dailyPopups)) {
         EXPECT_TRUE(WaitUntil([] { return IAPManager::IsInitialized(); }));
     }
 
@@ -46,15 +47,18 @@ public:
     }
 
 private:
-    PlayerSetup Setup() {
-        return {.beforeLaunch = [store = store, deleteSave = deleteSave] {
-            if (*deleteSave) Files::Delete(Files::PersistentPath("save"));
-            *deleteSave = false;
-            if (!*store)
-                *store = std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
-            (*store)->askBuyer = Scenes::AskTestPurchase;
-            Services::Provide<StoreService>(*store);
-        }};
+    PlayerSetup Setup(bool dailyPopups) {
+        return {.beforeLaunch =
+                    [store = store, deleteSave = deleteSave] {
+                        if (*deleteSave) Files::Delete(Files::PersistentPath("save"));
+                        *deleteSave = false;
+                        if (!*store)
+                            *store = std::make_shared<LocalStore>(
+                                LocalStore::LoadCatalogue("shop_test_store.json"));
+                        (*store)->askBuyer = Scenes::AskTestPurchase;
+                        Services::Provide<StoreService>(*store);
+                    },
+                .dailyPopups = dailyPopups};
     }
 };
 
