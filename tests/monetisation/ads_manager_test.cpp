@@ -97,6 +97,48 @@ TEST(Interstitial, WaitsForTheLevelTheStartDelayAndTheCooldownOfAnyVideo) {
     EXPECT_EQ(afterVideo.heard, std::vector<bool>{false});
 }
 
+TEST(Interstitial, ExtraConditionsCanRefuseAndARequestThatIgnoresConditionsSkipsThemAndTheCooldowns) {
+    Player player;
+    const int level = AdsManager::Settings()->minLevelsForFirstInterstitial;
+    bool allowed = false;
+    int asked = 0;
+    AdsManager::InterstitialConditions().push_back([&] { return ++asked, allowed; });
+
+    Answers ignoring;
+    AdsManager::ShowInterstitial(ignoring.Record(), level, true);
+    player.Frame();
+    ASSERT_TRUE(player.Sees("Interstitial")) << "inside the start delay, against the condition";
+    EXPECT_EQ(asked, 0);
+    player.Tap("Close Button");
+    player.Frame();
+    EXPECT_EQ(ignoring.heard, std::vector<bool>{true});
+
+    player.Wait(31s);
+    Answers refused;
+    AdsManager::ShowInterstitial(refused.Record(), level, false);
+    player.Frame();
+    EXPECT_EQ(refused.heard, std::vector<bool>{false});
+    EXPECT_EQ(asked, 1);
+
+    allowed = true;
+    EXPECT_TRUE(AdsManager::ShowInterstitialWithStatus(nullptr, level));
+    player.Frame();
+    EXPECT_TRUE(player.Sees("Interstitial"));
+    AdsManager::InterstitialConditions().clear();
+}
+
+TEST(Interstitial, LaterLaunchesWaitTheirOwnStartDelay) {
+    Player player;
+    MonetizationSettings settings = *Monetization::Settings();
+    settings.adsSettings.interstitialStartDelay = 10;
+    AdsManager::UnloadStatic();
+    AdsManager::Init(settings, *Initializer::InitializerObject());
+    player.Wait(11s);
+    const int level = settings.adsSettings.minLevelsForFirstInterstitial;
+    EXPECT_TRUE(AdsManager::ShowInterstitialWithStatus(nullptr, level))
+        << "the first launch was marked, so this start counts as a later one";
+}
+
 TEST(Interstitial, ABoughtRemovalStopsThemForGoodButKeepsVideos) {
     Player player;
     int disabled = 0;
