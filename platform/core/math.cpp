@@ -2,8 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include <limits>
-
 namespace Platform {
 namespace {
 
@@ -20,11 +18,6 @@ Vector3 AnyPerpendicular(Vector3 unit) {
 }
 
 } // namespace
-
-bool Approximately(float a, float b) {
-    const float tolerance = 1e-6f * std::max(std::abs(a), std::abs(b));
-    return std::abs(a - b) < std::max(tolerance, 8 * std::numeric_limits<float>::denorm_min());
-}
 
 Vector3 MoveTowards(Vector3 from, Vector3 target, float maxDistance) {
     const float distance = glm::distance(from, target);

@@ -120,9 +120,6 @@ inline int RoundToInt(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-/// Equal but for single-precision rounding.
-bool Approximately(float a, float b);
-
 /// One step of at most `maxDistance`, which stops exactly on the target.
 Vector3 MoveTowards(Vector3 from, Vector3 target, float maxDistance);
 

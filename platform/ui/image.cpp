@@ -75,10 +75,6 @@ void AddSweep(const Rect& rect, float amount, bool isClockwise, std::vector<Quad
 
 } // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) GetRectTransform().SetSize(sprite->size);
-}
-
 float Image::PreferredWidth() const {
     return PreferredSize().x;
 }

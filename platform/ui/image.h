@@ -39,9 +39,6 @@ struct ImageShape {
 /// Draws a sprite, or without one a plain rectangle.
 class Image : public Graphic, public ImageShape {
 public:
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
-
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 

@@ -48,10 +48,4 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    const bool wasAllowed = std::exchange(allowSwitchOff, true);
-    if (Toggle* toggle = ActiveToggle()) toggle->SetIsOn(false);
-    allowSwitchOff = wasAllowed;
-}
-
 } // namespace Platform

@@ -44,7 +44,6 @@ public:
 
     /// Null when all are off.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff();
 
 private:
     friend class Toggle;

@@ -111,10 +111,6 @@ GameObject* EventSystem::Raycast(Vector2 screenPoint) {
     return graphic ? &graphic->Object() : nullptr;
 }
 
-bool EventSystem::IsPointerOverUI() {
-    return Raycast(Input::PointerPosition()) != nullptr;
-}
-
 bool EventSystem::TookPress() {
     return Launch::State<PointerTracker>().TookPress();
 }

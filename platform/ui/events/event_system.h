@@ -11,7 +11,6 @@ class EventSystem {
 public:
     /// The object whose graphic would take a press at the point; null when it would reach the scene.
     static GameObject* Raycast(Vector2 screenPoint);
-    static bool IsPointerOverUI();
 
     /// Whether the latest press landed on the UI. It holds from that frame's pointer events until the next
     /// press, even if the handler has since hidden what was pressed.
