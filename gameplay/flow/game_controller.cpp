@@ -255,8 +255,8 @@ void GameController::ReturnToMenu() {
     Stavoro::CameraModeConstants::ChangeToOrtho();
     ShowMap();
     Pellio::AdsManager::ShowInterstitial(nullptr, Stavoro::LevelController::GetCurrentLevel(), false);
-    UIController::ShowPage<UIMainMenu>();
     UIController::EnableBottomTabPanel();
+    UIController::ShowPage<UIMainMenu>();
     Pellio::RateApp::OpenIfAllowed();
     SaveController::Save();
 }

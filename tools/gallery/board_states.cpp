@@ -1,6 +1,12 @@
-// The board in each of its three framings, a passenger on its way off, and the board at rest.
+// The board in each of its three framings, a passenger on its way off, the board at rest, and the
+// developer's overlay of a route search.
 
+#include "gameplay/board/debug_grid_behavior.h"
+#include "gameplay/effects/camera_facing.h"
 #include "gameplay/elements/humanoid_character_behavior.h"
+#include "platform/scene/visuals/sprite_renderer.h"
+#include "platform/text/text.h"
+#include "platform/ui/canvas.h"
 #include "tools/gallery/gallery.h"
 #include "tools/replay/board_player.h"
 
@@ -46,6 +52,49 @@ void ShowPassengerPoses(Player& player) {
     player.Frame();
 }
 
+/// A pale tile on the floor of each cell with a label above it that faces the camera.
+Prefab DebugTile() {
+    constexpr float LABEL_SCALE = 0.006f;
+    return Prefab("Debug tile", [](GameObject& root) {
+        auto& tile = root.AddComponent<DebugGridBehavior>();
+        GameObject& floor = GameObject::Create("Floor", &root.GetTransform());
+        floor.GetTransform().SetLocalEulerAngles({90, 0, 0});
+        floor.GetTransform().SetLocalPosition({0, 0.02f, 0});
+        auto& sprite = floor.AddComponent<SpriteRenderer>();
+        sprite.sprite = Sprite::Load("ui/rounded");
+        floor.GetTransform().SetLocalScale(0.9f / std::max(sprite.Size().x, 0.01f));
+        tile.spriteRenderer = sprite;
+
+        RectTransform& label = RectTransform::Create("Label", &root.GetTransform());
+        label.GetTransform().SetLocalPosition({0, 1.9f, 0});
+        label.SetLocalScale(LABEL_SCALE);
+        label.SetSizeDelta({160, 80});
+        label.Object().AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+        label.Object().AddComponent<CameraFacing>();
+        auto& text = label.Object().AddComponent<Text>("");
+        text.fontSize = 80;
+        text.outlineWidth = 6;
+        text.outlineColor = Color(0.13f, 0.2f, 0.55f, 1);
+        tile.textComponent = text;
+    });
+}
+
+/// The distances of a route search from a passenger at the back of the board, once a way has opened in
+/// front of it, as a level designer would look into why somebody can or cannot leave.
+void ShowRouteSearch(Player& player) {
+    ShowLevel(player, 3);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {0, 1}, {1, 0}, {0, 2}}) {
+        TapCell(player, cell);
+        Settle(player);
+    }
+    const ElementTypeMap& map = LevelController::LevelMap();
+    DebugGridBehavior::SpawnGrid(DebugTile(), map.Width(), map.Height());
+    ElementPosition exit;
+    if (const auto distances = MapUtils::GetPath(0, map.Height() - 1, map, exit))
+        DebugGridBehavior::DrawDebugPath(*distances);
+    player.Frame(2);
+}
+
 } // namespace
 
 std::vector<GalleryState> BoardStates() {
@@ -54,6 +103,7 @@ std::vector<GalleryState> BoardStates() {
         {"board_standard", [](Player& player) { ShowLevel(player, 35); }},
         {"board_large", [](Player& player) { ShowLevel(player, 73); }},
         {"board_extra_large", [](Player& player) { ShowLevel(player, 100); }},
+        {"board_route_search", ShowRouteSearch},
         {"board_walk_off",
          [](Player& player) {
              ShowLevel(player, 2);
