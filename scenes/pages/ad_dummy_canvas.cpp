@@ -34,6 +34,9 @@ void BuildAdDummyCanvas(RectTransform& root) {
     banner.Object().name = "Banner";
     banner.color = Palette::CREAM;
     banner.raycastTarget = true;
+    auto& bannerCanvas = banner.Object().AddComponent<Canvas>();
+    bannerCanvas.overrideSorting = true;
+    bannerCanvas.sortingOrder = SortingOrder::BANNER;
     Label(banner, {"TEST BANNER"}, 30, Fill(), LabelStyle::Ink);
     controller.bannerRectTransform = banner.GetRectTransform();
     controller.bannerObject = banner.Object();

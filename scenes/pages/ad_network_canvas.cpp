@@ -26,6 +26,9 @@ void BuildAdNetworkCanvas(RectTransform& root) {
     banner.Object().name = "Network Banner";
     banner.color = Palette::CREAM;
     banner.raycastTarget = true;
+    auto& bannerCanvas = banner.Object().AddComponent<Canvas>();
+    bannerCanvas.overrideSorting = true;
+    bannerCanvas.sortingOrder = SortingOrder::BANNER;
     canvas.bannerObject = banner.Object();
     canvas.bannerRectTransform = banner.GetRectTransform();
     canvas.bannerText = Label(banner, {}, 34, Fill({30, 8, 30, 8}), LabelStyle::Ink);
