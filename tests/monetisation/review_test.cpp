@@ -27,7 +27,7 @@ struct Case {
     bool canShow;
 };
 
-TEST(Review, ShownAfterTwoWinsAtMostTwiceAndOncePerCalendarMonth) {
+TEST(ReviewThread, ShownAfterTwoWinsAtMostTwiceAndOncePerCalendarMonth) {
     const Case cases[] = {
         {"fresh install, two wins", 0, 2, std::nullopt, 0, true},
         {"one win", 0, 1, std::nullopt, 0, false},
@@ -46,7 +46,8 @@ TEST(Review, ShownAfterTwoWinsAtMostTwiceAndOncePerCalendarMonth) {
             Preferences::SetInt(Rating::totalWinsForRating, test.wins);
             if (test.ratedAt) Preferences::SetInt(Rating::timeOfRating, static_cast<int>(*test.ratedAt));
         }});
-        player.Frame(2);
+        review->Answers().WaitUntilIdle();
+        player.Frame();
         Rating& rating = Rating::Instance();
         EXPECT_EQ(rating.CanShowRatePopup(), test.canShow);
         EXPECT_EQ(player.log.Count("Loaded Review"), test.shownCount < 2 && test.requestError == 0 ? 1 : 0);
@@ -55,7 +56,8 @@ TEST(Review, ShownAfterTwoWinsAtMostTwiceAndOncePerCalendarMonth) {
         }
 
         rating.TryShowGameReview();
-        player.Frame(2);
+        review->Answers().WaitUntilIdle();
+        player.Frame();
         EXPECT_EQ(review->launchCount, test.canShow ? 1 : 0);
         if (!test.canShow) continue;
         EXPECT_EQ(Preferences::GetInt(Rating::rateAppShownCount), test.shownCount + 1);
@@ -69,10 +71,18 @@ TEST(Review, ShownAfterTwoWinsAtMostTwiceAndOncePerCalendarMonth) {
     }
 }
 
-TEST(Review, TheRatingPopupComesOnTheReturnToTheMenuAfterTwoWins) {
+TEST(ReviewThread, TheRatingPopupComesOnTheReturnToTheMenuAfterTwoWins) {
     const auto review = std::make_shared<LocalReview>();
+    review->Answers().SetStalled(true);
     Player player({.beforeLaunch = [review] { Services::Provide<ReviewService>(review); }});
+    Rating::Instance().UpdateTotalWins(true);
+    Rating::Instance().UpdateTotalWins(true);
     player.Frame(2);
+    EXPECT_FALSE(Rating::Instance().CanShowRatePopup()) << "the request has not been answered yet";
+    Rating::Instance().ResetTotalWin();
+    review->Answers().SetStalled(false);
+    review->Answers().WaitUntilIdle();
+    player.Frame();
     Rating::Instance().UpdateTotalWins(true);
     GameController::ReturnToMenu();
     player.Wait(1s);
@@ -93,7 +103,8 @@ TEST(Review, TheRatingPopupComesOnTheReturnToTheMenuAfterTwoWins) {
     GameController::ReturnToMenu();
     player.Wait(1s);
     player.Tap("Rate");
-    player.Frame(2);
+    review->Answers().WaitUntilIdle();
+    player.Frame();
     EXPECT_FALSE(player.Sees(RateApp::OBJECT_NAME));
     EXPECT_EQ(review->launchCount, 1);
     EXPECT_EQ(Preferences::GetInt(Rating::rateAppShownCount), 1);

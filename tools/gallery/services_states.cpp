@@ -77,6 +77,8 @@ std::vector<GalleryState> ServicesGalleryStates() {
              LeaveTheTutorial(player);
              RatingServiceInitModule::Instance().UpdateTotalWins(true);
              RatingServiceInitModule::Instance().UpdateTotalWins(true);
+             // The review request is answered on the stand-in's own thread.
+             (void)player.WaitUntil([] { return RatingServiceInitModule::Instance().CanShowRatePopup(); });
              GameController::ReturnToMenu();
              player.Wait(1s);
          },
