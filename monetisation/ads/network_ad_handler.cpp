@@ -57,7 +57,12 @@ void NetworkAdHandler::Post(std::function<void(NetworkAdHandler&)> action) {
 }
 
 SimpleCallback NetworkAdHandler::Later(std::function<void(NetworkAdHandler&)> action) const {
-    return [provider = ProviderType(), serial = serial, action = std::move(action)] {
+    return Later(ProviderType(), serial, std::move(action));
+}
+
+SimpleCallback NetworkAdHandler::Later(AdProvider provider, uint64_t serial,
+                                       std::function<void(NetworkAdHandler&)> action) {
+    return [provider, serial, action = std::move(action)] {
         if (NetworkAdHandler* handler = Find(provider, serial)) action(*handler);
     };
 }
@@ -67,9 +72,7 @@ void NetworkAdHandler::Subscribe() {
     auto listener = std::make_shared<Platform::AdNetwork::Listener>();
     const auto post = [provider = ProviderType(),
                        serial = serial](std::function<void(NetworkAdHandler&)> action) {
-        AdsManager::CallEventInMainThread([provider, serial, action = std::move(action)] {
-            if (NetworkAdHandler* handler = Find(provider, serial)) action(*handler);
-        });
+        AdsManager::CallEventInMainThread(Later(provider, serial, std::move(action)));
     };
     listener->loaded = [post](AdFormat format, const AdInfo& info) {
         post([format, info](NetworkAdHandler& handler) { handler.OnLoaded(format, info); });

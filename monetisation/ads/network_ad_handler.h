@@ -58,6 +58,10 @@ protected:
     /// Runs `action` on the main thread later if this handler still exists then.
     void Post(std::function<void(NetworkAdHandler&)> action);
     SimpleCallback Later(std::function<void(NetworkAdHandler&)> action) const;
+    /// Runs `action` on the handler of that provider and serial, if it is still the one in service; it
+    /// holds no pointer, so that it may be made on a network's thread.
+    static SimpleCallback Later(AdProvider provider, uint64_t serial,
+                                std::function<void(NetworkAdHandler&)> action);
 
     static NetworkAdHandler* Find(AdProvider provider, uint64_t serial);
 
