@@ -138,22 +138,32 @@ void main() {
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-/// Finds the direction of an edge from four neighbours, and blends along it to smooth its steps.
+/// Finds the direction of an edge from its four diagonal neighbours, and blends along it to smooth its steps.
+/// The neighbours are read whole, with no filtering, and a pixel with none brighter or darker than it keeps
+/// its colour: on a software rasteriser filtered reads are what this pass costs.
 constexpr std::string_view EDGE_FILTER_FRAGMENT = R"(
 in vec2 uv;
 uniform sampler2D picture;
 uniform vec2 texel;
 out vec4 pixel;
 
-float Brightness(float x, float y) {
-    return dot(textureLod(picture, uv + vec2(x, y) * texel, 0.0), vec4(0.3, 0.55, 0.15, 0.5));
+const float FLAT = 0.02;
+
+float Brightness(ivec2 at) {
+    ivec2 inside = clamp(at, ivec2(0), textureSize(picture, 0) - 1);
+    return dot(texelFetch(picture, inside, 0), vec4(0.3, 0.55, 0.15, 0.5));
 }
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    float rising = Brightness(at + ivec2(1, 1)) - Brightness(at - ivec2(1, 1));
+    float falling = Brightness(at + ivec2(1, -1)) - Brightness(at + ivec2(-1, 1));
+    if (abs(rising) + abs(falling) < FLAT) {
+        pixel = texelFetch(picture, at, 0);
+        return;
+    }
     vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = along / (length(along) + 0.03) * 0.6 * texel;
+    vec2 reach = along / (length(along) + 0.06) * 0.6 * texel;
     pixel = (textureLod(picture, uv + reach, 0.0) + textureLod(picture, uv - reach, 0.0)) * 0.5;
 })";
 
