@@ -8,6 +8,8 @@
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
+#include <optional>
+
 namespace Platform::Culture {
 namespace {
 
@@ -45,9 +47,19 @@ std::string DecimalSeparator() {
 }
 
 std::string FormatGrouped(int64_t number) {
+    // Making a formatter reads the locale's data and costs a hundred times a number's formatting: a ranking
+    // formats hundreds at once. The cache follows the system's language.
+    struct Cached {
+        std::string locale;
+        icu::number::LocalizedNumberFormatter formatter;
+    };
+    thread_local std::optional<Cached> cached;
+    if (const std::string& locale = Services::Get<Device>().SystemLocale();
+        !cached || cached->locale != locale)
+        cached = Cached{locale, icu::number::NumberFormatter::withLocale(CurrentLocale())};
+
     UErrorCode status = U_ZERO_ERROR;
-    const auto formatter = icu::number::NumberFormatter::withLocale(CurrentLocale());
-    const icu::UnicodeString text = formatter.formatInt(number, status).toString(status);
+    const icu::UnicodeString text = cached->formatter.formatInt(number, status).toString(status);
     return U_SUCCESS(status) ? ToUtf8(text) : std::to_string(number);
 }
 
