@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 namespace {
@@ -68,6 +70,27 @@ void TimeEach(benchmark::State& state, const std::function<void()>& prepare,
     }
 }
 
+/// CPU time of every thread of the process, the rasteriser's included, in milliseconds. On a shared machine
+/// it varies less than the time on the clock, which waits for cores.
+double ProcessMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](timeval time) {
+        return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// Runs the benchmark's frames and tells what the last cost the renderer, and all threads' CPU per frame.
+void RunDrawnFrames(benchmark::State& state, Game& game) {
+    const double before = ProcessMilliseconds();
+    for (auto _ : state) game.player.Frame();
+    state.counters["cpuMsPerFrame"] = (ProcessMilliseconds() - before) / double(state.iterations());
+    const Platform::RenderStatistics statistics = game.renderer->Statistics();
+    state.counters["drawCalls"] = statistics.drawCalls;
+    state.counters["triangles"] = double(statistics.triangles);
+}
+
 void CountFrameAllocations(benchmark::State& state, Player& player) {
     const size_t allocations = CountAllocations([&] { player.Frame(FRAMES_FOR_ALLOCATIONS); });
     state.counters["allocations"] = double(allocations) / FRAMES_FOR_ALLOCATIONS;
@@ -77,10 +100,7 @@ void FrameOfFullBoard(benchmark::State& state) {
     Game& game = TheGame();
     game.Draw(true);
     game.ShowFullBoard();
-    for (auto _ : state) game.player.Frame();
-    const Platform::RenderStatistics statistics = game.renderer->Statistics();
-    state.counters["drawCalls"] = statistics.drawCalls;
-    state.counters["triangles"] = double(statistics.triangles);
+    RunDrawnFrames(state, game);
     CountFrameAllocations(state, game.player);
 }
 
@@ -134,6 +154,20 @@ void OpenAllTimeRanking(benchmark::State& state) {
             game.player.Release();
             game.player.Frame();
         });
+    game.player.Tap("Home tab");
+}
+
+/// A frame of the ranking page on its all-time board at rest, over the menu, for the cost that its opening
+/// adds to.
+void FrameOfAllTimeRanking(benchmark::State& state) {
+    Game& game = TheGame();
+    game.Draw(true);
+    game.ShowMenu();
+    game.player.Tap("Ranking tab");
+    game.player.Wait(1s);
+    game.player.Tap("AllTimeToggle");
+    game.player.Wait(3s);
+    RunDrawnFrames(state, game);
     game.player.Tap("Home tab");
 }
 
@@ -194,6 +228,10 @@ BENCHMARK(OpenAllTimeRanking)
     ->Arg(0)
     ->UseManualTime()
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfAllTimeRanking)
+    ->Name("Frame/AllTimeRanking")
+    ->Iterations(120)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverLevels)->Name("Memory/200Levels")->Iterations(1)->Unit(benchmark::kSecond);
 
