@@ -13,6 +13,7 @@
 #include "tools/bench/resident_memory.h"
 #include "tools/replay/board_player.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
@@ -238,6 +239,10 @@ BENCHMARK(MemoryOverLevels)->Name("Memory/200Levels")->Iterations(1)->Unit(bench
 int main(int argc, char** argv) try {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    // The figures are the rasteriser's as much as the game's: the report names it.
+    TheGame();
+    benchmark::AddCustomContext("renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    benchmark::AddCustomContext("version", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The player reports a missed tap or a logged error as a test failure, even outside a test.
