@@ -8,6 +8,8 @@
 #include "gameplay/elements/tween_case_rotate_towards.h"
 #include "platform/core/random.h"
 
+#include <cmath>
+
 namespace Corvane::Stavoro {
 namespace {
 
@@ -45,7 +47,12 @@ void HumanoidCharacterBehavior::Highlight(bool firstSpawn, bool skipSpecialEffec
 
 void HumanoidCharacterBehavior::Unhighlight() {
     BaseCharacterBehavior::Unhighlight();
-    if (!isSubmitted) SetOutlineWidth(outlineDisableWidth);
+    if (isSubmitted) return;
+    SetOutlineWidth(outlineDisableWidth);
+    // Started from its cell rather than by chance, so that the game's random sequence stays as it was.
+    const float phase = std::fmod(0.37f * float(elementPosition.x) + 0.61f * float(elementPosition.y), 1.0f);
+    if (Animator* animator = graphicsAnimator; animator && animator->CurrentTag() != HOLDING_HAND_TAG)
+        animator->Play(ANIMATOR_WAITING_ANIMATION, 0, std::abs(phase));
 }
 
 void HumanoidCharacterBehavior::OnElementClicked(bool isClickAllowed) {

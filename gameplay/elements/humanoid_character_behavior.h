@@ -14,6 +14,8 @@ namespace Corvane::Stavoro {
 class HumanoidCharacterBehavior final : public BaseCharacterBehavior {
 public:
     static constexpr NameId ANIMATOR_IDLE_ANIMATION = "Idle";
+    /// Stood still with no way out, so that those who can leave stand out by their sway.
+    static constexpr NameId ANIMATOR_WAITING_ANIMATION = "Waiting";
     static constexpr NameId ANIMATOR_SITTING_ANIMATION = "Sitting";
     static constexpr NameId ANIMATOR_MOVEMENT_SLOT_ANIMATION = "MovementSlot";
     static constexpr NameId ANIMATOR_MOVEMENT_BOOL = "IsMoving";

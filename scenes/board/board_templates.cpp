@@ -16,6 +16,8 @@ using Key = AnimationTrack::Key;
 using Property = AnimationTrack::Property;
 
 constexpr float OUTLINE_DISABLED = 1.5f;
+/// A bold ink line marks who can leave; the blocked have none.
+constexpr float OUTLINE_ACTIVE = 4.5f;
 
 /// The box that a tap hits: a little wider than the figure, so that a quick thumb still finds it.
 constexpr Vector3 TAP_BOX_CENTER{0, 0.55f, 0};
@@ -57,6 +59,13 @@ AnimatorLayer BodyLayer() {
                    Track("LeftArm", Property::Rotation, Swing({0, 0, -5})),
                    Track("RightArm", Property::Rotation, Swing({0, 0, 5}))};
 
+    // Blocked: a slow breath with the head a little bowed and the arms at rest.
+    AnimatorState waiting{.name = HumanoidCharacterBehavior::ANIMATOR_WAITING_ANIMATION, .duration = 3.2f};
+    waiting.tracks = {Track("Body", Property::Position, Bounce({0, 0.006f, 0})),
+                      Track("Head", Property::Rotation, Hold({9, 0, 0})),
+                      Track("LeftArm", Property::Rotation, Hold({0, 0, 6})),
+                      Track("RightArm", Property::Rotation, Hold({0, 0, -6}))};
+
     AnimatorState walk{.name = "Movement", .duration = 0.46f};
     walk.tracks = {Track("Body", Property::Position, Bounce({0, 0.05f, 0})),
                    Track("Body", Property::Rotation, Swing({0, 0, 3})),
@@ -86,6 +95,7 @@ AnimatorLayer BodyLayer() {
 
     AnimatorLayer layer{.name = "Base"};
     layer.states = {idle,
+                    waiting,
                     walk,
                     slotWalk,
                     sitting,
@@ -96,13 +106,15 @@ AnimatorLayer BodyLayer() {
     const NameId moving = HumanoidCharacterBehavior::ANIMATOR_MOVEMENT_BOOL;
     const NameId slots = HumanoidCharacterBehavior::ANIMATOR_SLOTS_BOOL;
     const NameId idleName = HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION;
+    const NameId waitingName = HumanoidCharacterBehavior::ANIMATOR_WAITING_ANIMATION;
     const NameId slotName = HumanoidCharacterBehavior::ANIMATOR_MOVEMENT_SLOT_ANIMATION;
     // A seated passenger stays seated; from any other state the walk bool takes over, and ending it
     // returns to idle.
-    for (const NameId from : {idleName, NameId("Right"), NameId("Left"), NameId("Middle"), slotName})
+    for (const NameId from :
+         {idleName, waitingName, NameId("Right"), NameId("Left"), NameId("Middle"), slotName})
         layer.transitions.push_back({.from = from, .to = "Movement", .when = {moving}, .unless = {slots}});
     for (const NameId from :
-         {idleName, NameId("Right"), NameId("Left"), NameId("Middle"), NameId("Movement")})
+         {idleName, waitingName, NameId("Right"), NameId("Left"), NameId("Middle"), NameId("Movement")})
         layer.transitions.push_back({.from = from, .to = slotName, .when = {moving, slots}});
     layer.transitions.push_back({.from = "Movement", .to = idleName, .unless = {moving}});
     layer.transitions.push_back({.from = slotName, .to = idleName, .unless = {moving}});
@@ -153,6 +165,7 @@ Prefab PassengerPrefab(LevelElement::Type type) {
 
         auto& passenger = root.AddComponent<HumanoidCharacterBehavior>();
         passenger.characterRenderer = body;
+        passenger.outlineActiveWidth = OUTLINE_ACTIVE;
         passenger.graphicsAnimator = animator;
         passenger.trailParticleSystem = trail;
     });
