@@ -22,6 +22,9 @@ std::optional<PassengerId> CasualChoice(const Game& game, Dice& dice) {
     return dice.Pick(free);
 }
 
+/// Throws of the dice that a casual game may take to find one that leaves nothing to timing.
+constexpr int CASUAL_THROWS = 20;
+
 Outcome PlayCasually(Game game, Dice& dice) {
     while (game.GetOutcome() == Outcome::Open) {
         const auto choice = CasualChoice(game, dice);
@@ -79,6 +82,23 @@ Grade GradeLevel(const Level& level, int games) {
         deadEnds += outcome == Outcome::Open;
     }
     return {.wins = 100.0 * wins / games, .deadEnds = 100.0 * deadEnds / games};
+}
+
+std::optional<CasualGame> RecordCasualGame(const Level& level, std::uint64_t seed) {
+    Dice dice{seed};
+    for (int throwNumber = 0; throwNumber < CASUAL_THROWS; ++throwNumber) {
+        Game game{level, Mode::Bus};
+        CasualGame record;
+        while (game.GetOutcome() == Outcome::Open) {
+            const auto choice = CasualChoice(game, dice);
+            if (!choice) break;
+            record.taps.push_back(game.GetBoard().CellOf(*choice));
+            game.Send(*choice);
+        }
+        record.outcome = game.GetOutcome();
+        if (!game.DependedOnTiming()) return record;
+    }
+    return std::nullopt;
 }
 
 std::vector<Effect> IdleEffects(const Level& level) {

@@ -19,6 +19,7 @@ constexpr const char* USAGE = R"(Run from the repository's root:
   stavoro_levels generate [NUMBER...]   make levels and solutions from tools/levels/plans.txt
   stavoro_levels solve [NUMBER...]      write solutions for levels edited by hand
   stavoro_levels check [NUMBER...]      validate, grade and replay the solutions
+  stavoro_levels casual FILE            record a casual game of every level, for the real game to replay
   stavoro_levels sheet FILE.png         draw every board
   stavoro_levels plot FILE.png          draw the difficulty curve
 Without numbers, a command takes every level.
@@ -106,6 +107,20 @@ bool ForEachLevel(const Words& words, int count, Action action) {
     return succeeded;
 }
 
+/// A line for each level: its number, how the game ended, and the taps.
+void WriteCasualGames(const std::string& path) {
+    constexpr std::array OUTCOMES{"open", "won", "lost"};
+    std::string text;
+    for (int number = 1, count = CountLevels(); number <= count; ++number) {
+        const auto game = RecordCasualGame(LoadLevel(number), static_cast<std::uint64_t>(number));
+        if (!game) continue;
+        text += fmt::format("{:03} {}", number, OUTCOMES[static_cast<int>(game->outcome)]);
+        for (Cell cell : game->taps) text += fmt::format(" {},{}", cell.x, cell.y);
+        text += "\n";
+    }
+    WriteText(path, text);
+}
+
 bool Run(const std::string& command, const Words& words) {
     if (command == "generate") {
         const std::vector<Plan> plans = ParsePlans(ReadText(PLANS_PATH));
@@ -113,6 +128,10 @@ bool Run(const std::string& command, const Words& words) {
     }
     if (command == "solve") return ForEachLevel(words, CountLevels(), SolveLevel);
     if (command == "check") return ForEachLevel(words, CountLevels(), CheckLevel);
+    if (command == "casual" && words.size() == 1) {
+        WriteCasualGames(words.front());
+        return true;
+    }
     if ((command == "sheet" || command == "plot") && words.size() == 1) {
         const auto draw = command == "sheet" ? DrawContactSheet : DrawDifficultyCurve;
         draw(LoadAllLevels()).Save(words.front());
