@@ -9,6 +9,11 @@
 namespace Scenes {
 namespace {
 
+/// The left column hangs from the top, under the counters, so that it never meets them on a short screen.
+constexpr float COLUMN_TOP = -290;
+/// A button with its caption under it.
+constexpr float COLUMN_STEP = 215;
+
 UINoAdsPopUp& NoAdsPopUp(const Component& parent) {
     Image& dim = Dim(parent);
     dim.Object().name = "No ads popup";
@@ -44,7 +49,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     page.coinsPanel = coins;
     page.coinsLabelScalable = UIScaleAnimation(Ref<Component>(coins));
     LivesIndicator& lives =
-        LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {50, -96}}, livesPanel);
+        LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {125, -96}}, livesPanel);
     page.livesPanel = livesPanel;
 
     // The hint itself starts the level: a caption under the play button, with the hand pressing it, where
@@ -64,8 +69,9 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     Picture(hint, "icons/hand", {.size = {110, 110}, .anchor = Anchor::RIGHT, .at = {-30, -22}});
 
     // The side column: the skin store.
-    page.skinsButton = IconButton(safe, "Skins", "icons/tab_skins", ButtonStyle::Special,
-                                  {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 260}});
+    page.skinsButton = IconButton(
+        safe, "Skins", "icons/tab_skins", ButtonStyle::Special,
+        {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - 2 * COLUMN_STEP}});
     Label(*page.skinsButton, Key("Skins"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
 
     page.playButton = TextButton(safe, "Play", {}, ButtonStyle::Confirm,
@@ -74,17 +80,20 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     page.playButtonText->fontSize = 84;
 
     // Above it in the column: the store, and the removal of ads while ads may interrupt.
-    page.iapStoreButton = IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
-                                     {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 700}});
+    page.iapStoreButton =
+        IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
+                   {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP}});
     Label(*page.iapStoreButton, Key("Shop_title"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
-    page.noAdsButton = IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
-                                  {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 480}});
+    page.noAdsButton =
+        IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
+                   {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - COLUMN_STEP}});
     Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     // At the foot of the column: the player's avatar, which opens the profile.
-    page.profileButton = IconButton(safe, "Profile", "avatars/1", ButtonStyle::Neutral,
-                                    {.size = {150, 150}, .anchor = Anchor::LEFT, .at = {110, 40}});
+    page.profileButton = IconButton(
+        safe, "Profile", "avatars/1", ButtonStyle::Neutral,
+        {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - 3 * COLUMN_STEP}});
     page.userProfileImage = IconOf(*page.profileButton);
     Label(*page.profileButton, Key("Profile_title"), 34,
           {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});

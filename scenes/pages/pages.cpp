@@ -3,7 +3,8 @@
 namespace Scenes {
 namespace {
 
-constexpr float SHOP_BUTTON_ROOM = 96;
+/// The button that leads to the shop sits on the pill's right end, half over it.
+constexpr float SHOP_BUTTON_ROOM = MIN_TARGET / 2 + 6;
 
 } // namespace
 
@@ -26,7 +27,7 @@ CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place, 
         pill.amount.GetRectTransform().Stretch({80, 6, SHOP_BUTTON_ROOM, 6});
         counter.addButton =
             IconButton(pill.root, "Buy coins", "icons/plus", ButtonStyle::Confirm,
-                       {.size = {MIN_TARGET, MIN_TARGET}, .anchor = Anchor::RIGHT, .at = {-30, 0}});
+                       {.size = {MIN_TARGET, MIN_TARGET}, .anchor = Anchor::RIGHT, .at = {0, 0}});
     }
     return counter;
 }

@@ -203,7 +203,7 @@ TEST(DailyPopups, AReturningPlayerSeesTheCrossPromotionAndItsStorePageHidesTheAp
     ASSERT_TRUE(VideoPopup());
     EXPECT_EQ(VideoPopup()->AppInfo()->appName, "Pebble Park");
     EXPECT_FALSE(player.Sees("Buy promoted pack")) << "one daily popup at a time";
-    ASSERT_TRUE(player.WaitUntil([] { return VideoPopup()->VideoRenderTexture()->Version() > 1; }, 10s));
+    ASSERT_TRUE(player.WaitForWorker([] { return VideoPopup()->VideoRenderTexture()->Version() > 1; }));
 
     player.Tap("Play promoted app");
     EXPECT_EQ(player.device->openedLinks, std::vector<std::string>{"https://example.com/apps/pebble-park"});

@@ -3,6 +3,8 @@
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 
+#include <thread>
+
 namespace Testing {
 
 using enum WindowEvent::Type;
@@ -45,6 +47,16 @@ void Stage::Wait(Seconds duration) {
 bool Stage::WaitUntil(const std::function<bool()>& condition, Seconds limit) {
     for (Seconds waited = 0s; !condition(); waited += frameTime) {
         if (waited >= limit) return false;
+        Frame();
+    }
+    return true;
+}
+
+bool Stage::WaitForWorker(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Frame();
     }
     return true;

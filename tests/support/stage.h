@@ -38,6 +38,11 @@ public:
 
     /// Runs frames until the condition holds; false if it still does not after `limit`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, Seconds limit = 20s);
+    /// The same for work that a thread of its own does in real time, such as decoding a video: between frames
+    /// it also gives that thread a millisecond, and gives up after `limit` of real time, however busy the
+    /// machine.
+    [[nodiscard]] bool WaitForWorker(const std::function<bool()>& condition,
+                                     std::chrono::milliseconds limit = std::chrono::seconds(20));
 
     /// Each sends its event and runs one frame. Points are screen pixels from the bottom left.
     void Send(WindowEvent event);

@@ -35,7 +35,7 @@ void VideoPlaying(Player& player) {
         return !popups.empty() && popups.front()->VideoRenderTexture() &&
                popups.front()->VideoRenderTexture()->Version() > 2;
     };
-    (void)player.WaitUntil(shows, 10s);
+    (void)player.WaitForWorker(shows);
     player.Wait(1s);
 }
 
