@@ -18,6 +18,10 @@ bool IsWideScreen(const Camera& camera) {
     return camera.Aspect() > PHONE_ASPECT;
 }
 
+void ScreenSizeMatcher::EachFrame() {
+    if (CanvasScaler* scaler = GetComponent<CanvasScaler>()) MatchSize(*scaler);
+}
+
 float GetDeviceDiagonalSizeInInches() {
     const float dpi = Screen().Dpi();
     return dpi > 0 ? glm::length(Vector2(Screen().Size())) / dpi : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Platform {
 class Camera;
@@ -20,5 +21,13 @@ bool IsWideScreen(const Camera& camera);
 
 /// 0 when the screen does not report its density.
 float GetDeviceDiagonalSizeInInches();
+
+/// Keeps the scaler of a canvas of its own, such as a popup's, matched as `MatchSize` does, so that its
+/// layout fits however the window is shaped and reshaped.
+class ScreenSizeMatcher final : public UIComponent {
+public:
+    void WhenCreated() override { EachFrame(); }
+    void EachFrame() override;
+};
 
 } // namespace Corvane::UIUtils

@@ -1,5 +1,6 @@
 #include "scenes/kit/kit.h"
 
+#include "framework/ui/ui_utils.h"
 #include "platform/scene/sprite.h"
 #include "platform/text/localized_text.h"
 #include "platform/ui/layout/fitters.h"
@@ -43,6 +44,7 @@ Canvas& ScreenCanvas(RectTransform& root, int sortingOrder) {
     auto& canvas = root.Object().AddComponent<Canvas>();
     canvas.sortingOrder = sortingOrder;
     root.Object().AddComponent<CanvasScaler>();
+    root.Object().AddComponent<Corvane::UIUtils::ScreenSizeMatcher>();
     root.Object().AddComponent<GraphicRaycaster>();
     return canvas;
 }

@@ -244,6 +244,21 @@ TEST(DailyPopups, ABrokenVideoLeavesThePopupOpenWithItsButtons) {
     EXPECT_TRUE(player.Sees("Play"));
 }
 
+TEST(DailyPopups, BothPopupsFitATabletsWindowAndClose) {
+    for (const int sessions : {0, 3}) {
+        SCOPED_TRACE(sessions ? "the cross-promotion" : "the shop promotion");
+        Player player({.screen = {768, 1024},
+                       .beforeLaunch = [sessions] { InstalledEarlier(sessions); },
+                       .dailyPopups = true});
+        LeaveTheFirstLevel(player);
+        player.Wait(1.5s);
+        ASSERT_TRUE(player.Sees(sessions ? "Play promoted app" : "Buy promoted pack"));
+        player.Tap("Close");
+        player.Wait(0.6s);
+        EXPECT_TRUE(player.Sees("Play"));
+    }
+}
+
 TEST(DailyPopups, APopupWhoseDelayEndsInALevelIsNotShown) {
     Player player({.dailyPopups = true});
     LeaveTheFirstLevel(player);
