@@ -27,3 +27,16 @@ if(STAVORO_SANITIZE)
   add_compile_definitions(STAVORO_SANITIZED _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${STAVORO_SANITIZE})
 endif()
+
+# Fuzzing instruments every library for coverage; each fuzz target then links the fuzzer's own main.
+# Clang 14 cannot check the types of indirect calls in coroutines that are also instrumented for coverage,
+# so that one check of the undefined-behaviour sanitizer is left out. The warnings are held to GCC's:
+# clang's own are shown, but do not stop this build.
+option(STAVORO_FUZZ "Build the fuzz targets, with clang" OFF)
+if(STAVORO_FUZZ)
+  add_compile_options(-Wno-error)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(STAVORO_SANITIZED _GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
