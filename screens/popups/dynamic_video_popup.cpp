@@ -1,7 +1,6 @@
 #include "screens/popups/dynamic_video_popup.h"
 
 #include "framework/audio/audio_controller.h"
-#include "framework/ui/ui_utils.h"
 #include "monetisation/popups/pop_up_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/launch.h"
@@ -42,11 +41,6 @@ void DynamicVideoPopup::Initialize(const AppInfoSO* app, SimpleCallback onClose)
 void DynamicVideoPopup::ShowPopup() {
     Object().SetActive(true);
     StartRoutine(PrepareAndShowVideo());
-}
-
-void DynamicVideoPopup::EachFrame() {
-    // The window can be resized at any time.
-    if (auto* scaler = GetComponent<CanvasScaler>()) Corvane::UIUtils::MatchSize(*scaler);
 }
 
 void DynamicVideoPopup::SetupUI() {

@@ -43,8 +43,6 @@ public:
 
     void WhenCreated() override;
     void WhenStarted() override { SetupUI(); }
-    /// Keeps the popup's own canvas scaled as the pages are, so that the card fits a wide screen too.
-    void EachFrame() override;
     void WhenDestroyed() override { CleanupResources(); }
 
 private:
