@@ -65,7 +65,7 @@ void BombCharacterSpecialEffect::PulseCounter() {
     const float half = 1 / speed;
     Tweening::NewSequence()
         ->Append(Tweening::Scale(counter, clockTextMaxScale, half))
-        ->Join(Tweening::Tint(text, Color(1, 0, 0, 1), half))
+        ->Join(Tweening::Tint(text, Color{1, 0, 0, 1}, half))
         ->Append(Tweening::Scale(counter, clockTextOriginalScale, half)->SetEase(Tweening::Ease::InOutQuad))
         ->Join(Tweening::Tint(text, Color::White(), half))
         ->SetTarget(this)
