@@ -37,7 +37,7 @@ constexpr float SCENERY_OUTLINE_WIDTH = 1.8f;
 constexpr int SLOT_SORTING_ORDER = -20;
 constexpr float PLATFORM_TOP = 0.11f;
 constexpr float SLOT_MARK_HEIGHT = 0.012f;
-constexpr float FLAG_SCALE = 1.3f;
+constexpr float FLAG_SCALE = 1.6f;
 
 /// The flag's label and tick, in UI units of a world canvas a hundredth of a unit each.
 constexpr Vector2 FLAG_LABEL_SIZE{60, 40};
