@@ -20,6 +20,34 @@ bool IsSoftwareRasteriser() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) &&
+           glm::all(glm::greaterThanEqual(outer.Max(), inner.Max()));
+}
+
+/// Whether the quad of the overlay item is a plain, opaque rectangle over the whole of the screen.
+bool Covers(const DrawItem& item, const Quad& quad, Vector2Int screenSize) {
+    constexpr float OPAQUE = 1;
+    if (quad.sprite || quad.texture || quad.color.a * item.tint.a < OPAQUE) return false;
+    std::array<Vector2, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = Vector2(item.localToWorld * Vector4(quad.corners[i], 0, 1));
+    // Bottom left, bottom right, top right, top left: upright, and reaching past every edge.
+    const bool isUpright = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                           corners[2].y == corners[3].y && corners[3].x == corners[0].x;
+    const Rect area = Rect::FromCorners(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
+    const Rect screen = Rect::FromCorners({}, Vector2(screenSize));
+    return isUpright && (!item.clip || Encloses(*item.clip, screen)) && Encloses(area, screen);
+}
+
+/// The frontmost overlay item that hides the whole screen: nothing behind it needs drawing.
+std::optional<size_t> FrontmostCover(std::span<const DrawItem> items, Vector2Int screenSize) {
+    for (size_t index = items.size(); index-- > 0;)
+        for (const Quad& quad : items[index].quads)
+            if (Covers(items[index], quad, screenSize)) return index;
+    return std::nullopt;
+}
+
 void Clear(Color color) {
     const Color premultiplied = Premultiplied(color);
     glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
@@ -46,13 +74,17 @@ public:
             DeviceTexture& target = DeviceTexture::Of(*texture, context);
             DrawCamera(*camera, camera->backgroundColor, canvases, target.framebuffer, target.sceneBuffer);
         }
-        if (const Camera* main = Camera::Main()) {
+        // A page with an opaque background hides the scene and the pages under it, which on a software
+        // rasteriser cost as much as a board.
+        const std::optional<size_t> cover = FrontmostCover(canvases.overlay, screenSize);
+        const Camera* main = Camera::Main();
+        if (main && !cover) {
             DrawCamera(*main, main->backgroundColor.WithAlpha(1), canvases, SCREEN_FRAMEBUFFER, screenBuffer);
         } else {
             Bind(SCREEN_FRAMEBUFFER, screenSize);
             Clear(Color::Black());
         }
-        DrawOverlay(canvases.overlay, screenSize);
+        DrawOverlay(std::span(canvases.overlay).subspan(cover.value_or(0)), screenSize);
     }
 
 private:

@@ -251,4 +251,35 @@ TEST_F(Rendering, AChangedTextureAndAResizedWindowShowInTheNextFrame) {
     EXPECT_TRUE(IsNear(Draw().picture.ColorAt({400, 300}), {0.5f, 0, 0.5f}));
 }
 
+// A page with an opaque background hides what is under it, so nothing under it is drawn. One that lets
+// anything through must not: a gap of a pixel, a trace of transparency or a picture that may have holes.
+TEST_F(Rendering, AnOpaqueRectangleOverTheWholeScreenIsAllThatIsDrawnUnderItsFront) {
+    AddBall({0, 0, 0}, RED);
+    auto& page = AddGraphic<Image>({0, 0}, {540, 960}, BLUE);
+    AddGraphic<Image>({0, 0}, {100, 100}, GREEN);
+    const struct {
+        Vector2 size;
+        float alpha;
+        const char* sprite;
+        bool hides;
+    } cases[] = {{{540, 960}, 1, nullptr, true},
+                 {{560, 1000}, 1, nullptr, true},
+                 {{540, 958}, 1, nullptr, false},
+                 {{540, 960}, 0.98f, nullptr, false},
+                 {{540, 960}, 1, "ui/card", false}};
+    page.Object().SetActive(false);
+    const int withoutPage = Draw().statistics.drawCalls;
+    page.Object().SetActive(true);
+    for (const auto& [size, alpha, sprite, hides] : cases) {
+        RectTransform::Of(page.Object()).SetSizeDelta(size);
+        page.color = BLUE.WithAlpha(alpha);
+        page.sprite = sprite ? Sprite::Load(sprite) : nullptr;
+        const Snapshot snapshot = Draw();
+        EXPECT_TRUE(IsNear(snapshot.picture.ColorAt(CENTER), GREEN));
+        EXPECT_EQ(snapshot.statistics.drawCalls < withoutPage, hides)
+            << size.x << " x " << size.y << ", " << alpha;
+        EXPECT_TRUE(IsNear(snapshot.picture.ColorAt({20, 480}), BLUE));
+    }
+}
+
 } // namespace Testing
