@@ -66,9 +66,10 @@ MainCanvasParts MainCanvas() {
                UIController::IsDisplayed<SkinStore::UISkinStore>() || UIController::IsDisplayed<UIRanking>();
     };
 
+    // The gear of every page. Each page that shows the coins has its own counter in the same place: one
+    // here would show through the menu's, which makes room for its button to the shop.
     RectTransform& topBar = Node(root, "Top bar");
     controller.notchSaveArea.safePanels.push_back(topBar);
-    CoinCounter(topBar, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     SettingsButton(topBar, {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
 
     // Later pages draw over earlier ones: the results over the level, and the settings over everything.

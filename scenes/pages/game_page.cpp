@@ -41,6 +41,7 @@ UIGame& GamePage(const Component& mainCanvas) {
     page.replayButton = IconButton(safe, "Replay", "icons/replay", ButtonStyle::Neutral,
                                    {.size = TOP_BUTTON, .anchor = Anchor::TOP_RIGHT, .at = {-100, -250}});
 
+    CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     const Image& plate = Panel(safe, "ui/pill", {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
     plate.Object().name = "Level";
     page.levelText = Label(plate, {}, 56, Fill({30, 6, 30, 6}));
