@@ -210,7 +210,8 @@ TEST(LevelMap, ATappedLevelStartsThatLevelAndALockedOneDoesNothing) {
     player.Wait(0.5s);
     EXPECT_FALSE(GameController::IsGameActive()) << "a level not reached yet cannot be played";
 
-    // The menu's hint lies over the third stop: the map is dragged up until it is clear.
+    // The menu's play button and its hint lie over the stops just played: the map is dragged up until the
+    // third is clear.
     SlowDrag(player, 0.3f, 0.6f);
     player.Release();
     player.Tap(Stop(3));
