@@ -88,6 +88,7 @@ MainCanvasParts MainCanvas() {
     controller.tabPanelManager = TabBar(root);
     livesPanel.GetTransform().SetAsLastSibling();
     menu.challengeUI->GetTransform().SetAsLastSibling();
+    menu.noAdsPopUp->GetTransform().SetAsLastSibling();
     menu.profileChangePopup->GetTransform().SetAsLastSibling();
     SettingsPage(root);
     TouchBlock(root);

@@ -108,7 +108,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     slider.levelButtonRectTransform = page.playButton->GetRectTransform();
     page.missionsButton = *slider.Object().GetComponent<Button>();
     page.challengeUI = MissionListPopup(mainCanvas);
-    page.noAdsPopUp = NoAdsPopUp(root);
+    page.noAdsPopUp = NoAdsPopUp(mainCanvas);
     return page;
 }
 

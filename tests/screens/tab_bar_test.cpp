@@ -3,6 +3,8 @@
 
 #include "framework/save/save_controller.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/image.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/ranking/ui_ranking.h"
@@ -139,6 +141,23 @@ TEST(TabBar, AfterAnySequenceOfTabsOneHomePageShowsAndItsTabIsMarked) {
 
     Bar().ShowPanel(4, true);
     EXPECT_EQ(Bar().SelectedIndex(), 0) << "an index with no tab changes nothing";
+}
+
+TEST(TabBar, TheMenusPopupsCoverIt) {
+    // A tab pressed under a popup of the menu would hide the menu and leave the popup open over nothing.
+    const std::pair<const char*, const char*> popups[] = {{"No ads", "No ads popup"},
+                                                          {"Mission slider", "Mission list"}};
+    for (const auto& [button, popup] : popups) {
+        SCOPED_TRACE(popup);
+        Player player;
+        ToTheMenu(player);
+        player.Tap(button);
+        player.Wait(1s);
+        ASSERT_TRUE(player.Sees(popup));
+        const RectTransform& tab = RectTransform::Of(*player.Find("Skins tab"));
+        const GameObject* hit = EventSystem::Raycast(LocalPointToScreen(tab, tab.GetRect().Center()));
+        EXPECT_FALSE(hit && hit->GetTransform().IsChildOf(tab)) << "the tab takes the press";
+    }
 }
 
 } // namespace
