@@ -52,8 +52,9 @@ std::string BandOf(const Sprite& sprite, int width, int top, int rows) {
     return svg;
 }
 
-/// Draws `svg` at `width` pixels across into the picture's rows from `top` (counted from the picture's top).
-void DrawRows(const Sprite& sprite, std::string_view svg, int width, int top, Picture& picture) {
+/// Draws `svg` at `width` pixels across into `rows` of the picture's rows from `top` (counted from the
+/// picture's top), and into no other: the bands of one picture are drawn at once.
+void DrawRows(const Sprite& sprite, std::string_view svg, int width, int top, int rows, Picture& picture) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     const Surface surface{IMG_LoadSizedSVG_RW(source, width, 0), SDL_FreeSurface};
     SDL_RWclose(source);
@@ -61,8 +62,8 @@ void DrawRows(const Sprite& sprite, std::string_view svg, int width, int top, Pi
 
     // The loader rounds sizes up, which can add a row or a column that is all but empty.
     const int columns = std::min(picture.size.x, surface->w);
-    const int rows = std::min(picture.size.y - top, surface->h);
-    for (int row = 0; row < rows; ++row)
+    const int drawn = std::min({rows, picture.size.y - top, surface->h});
+    for (int row = 0; row < drawn; ++row)
         std::memcpy(&picture.At(0, picture.size.y - 1 - top - row), RowFromTop(surface, row),
                     size_t(columns) * sizeof(Picture::Pixel));
 }
@@ -82,11 +83,15 @@ Picture Picture::Rasterise(const Sprite& sprite, float scale, int bands) {
     Picture picture({width, height});
     bands = std::clamp(bands, 1, height);
     if (bands == 1) {
-        DrawRows(sprite, sprite.svg, width, 0, picture);
+        DrawRows(sprite, sprite.svg, width, 0, height, picture);
         return picture;
     }
 
-    // A large picture is drawn in bands of rows at once, each on a thread of its own.
+    // A large picture is drawn in bands of rows at once, each on a thread of its own. The bands' surfaces
+    // share the library's one description of their pixel format, which it counts and frees under a lock of
+    // its own; holding it for the whole drawing keeps it from being made on one thread and freed on another.
+    const std::unique_ptr<SDL_PixelFormat, decltype(&SDL_FreeFormat)> sharedFormat{
+        SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888), SDL_FreeFormat};
     const int rowsPerBand = (height + bands - 1) / bands;
     std::vector<std::exception_ptr> failures(static_cast<size_t>(bands));
     {
@@ -96,7 +101,8 @@ Picture Picture::Rasterise(const Sprite& sprite, float scale, int bands) {
                 try {
                     const int top = band * rowsPerBand;
                     const int rows = std::min(rowsPerBand, height - top);
-                    if (rows > 0) DrawRows(sprite, BandOf(sprite, width, top, rows), width, top, picture);
+                    if (rows > 0)
+                        DrawRows(sprite, BandOf(sprite, width, top, rows), width, top, rows, picture);
                 } catch (...) {
                     failures[size_t(band)] = std::current_exception();
                 }

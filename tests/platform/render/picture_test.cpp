@@ -23,7 +23,7 @@ double ShareThatDiffers(const Picture& a, const Picture& b) {
 // Each band is drawn from a moved view box. A band moved by a row differs at a quarter of the pixels, and a
 // gradient that starts again in each band at most of them; what is left is the smoothing of edges that
 // reach into a band from above, which the rasteriser follows more closely when it starts nearer them.
-TEST(Picture, BandsDrawnAtOnceGiveThePictureOfOneThread) {
+TEST(PictureThreads, BandsDrawnAtOnceGiveThePictureOfOneThread) {
     constexpr double EDGE_SMOOTHING = 0.03;
     Stage stage;
     const struct {
