@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace Testing {
@@ -60,7 +62,26 @@ void Store(int count) {
     Preferences::Save();
 }
 
-class CrashingSaves : public testing::Test {
+/// Keeps the test's temporary folders in memory where the machine has a place for that: a kill tests the
+/// game's way of writing, not the disk, and without a disk to wait for, a thousand writes are quick.
+class InMemoryFolders {
+public:
+    InMemoryFolders()
+        : previous(std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt) {
+        if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+    }
+    ~InMemoryFolders() {
+        if (previous)
+            setenv("TMPDIR", previous->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> previous;
+};
+
+class CrashingSaves : public testing::Test, private InMemoryFolders {
 protected:
     void Launch() {
         stage.CrashAndRelaunch();
