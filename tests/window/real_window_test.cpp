@@ -240,8 +240,12 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
     fs::remove_all(root);
     fs::create_directories(root);
     const fs::path save = root / "Pellio/Stavoro/save";
+    // Under the address sanitizer, the system's display and bus libraries leave allocations behind at exit
+    // that no suppression can name (some are in drivers already unloaded). The game's own leaks are found
+    // by every other test under the same sanitizer, so this program is not checked for them.
     const std::vector<std::string> environment = {"DISPLAY=" + display.Name(),
-                                                  "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string()};
+                                                  "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string(),
+                                                  "ASAN_OPTIONS=detect_leaks=0"};
     const auto logOf = [&](int launch) { return root / ("launch" + std::to_string(launch) + ".log"); };
     // The level is loaded behind the loading screen, which then stays for its two seconds and fades.
     const auto waitForLevel = [&](int launch) {
