@@ -3,11 +3,8 @@
 
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
-#include "live/profile/user_data.h"
-#include "live/ranking/rank_loaders.h"
-#include "platform/core/preferences.h"
 #include "screens/ranking/ui_ranking.h"
-#include "tests/player/player.h"
+#include "tests/player/keen_player.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +12,6 @@ namespace Testing {
 namespace {
 
 using Corvane::GameController;
-
-/// Some weeks in, in the middle of this week, so that opening the board rolls nothing over.
-PlayerSetup KeenPlayer() {
-    return {.beforeLaunch = [] {
-        if (Preferences::HasKey(UserDataPrefs::USER_DATA_KEY)) return;
-        UserData profile;
-        profile.UserId = "REAL_0123456789abcdef";
-        profile.UserName = "Mira";
-        profile.ProfileId = 9;
-        profile.WeeklyScore = 23;
-        profile.AllTimeScore = 64;
-        UserDataPrefs::SaveUserData(profile);
-        WeeklyRankingPrefs::SaveWeekEndTimestamp(WeeklyRankLoader::GetWeekEnd());
-        WeeklyRankingPrefs::SavePosition(WeeklyRankLoader::TOTAL_LIST_SIZE_FOR_WEEKLY);
-    }};
-}
 
 void OpenRanking(Player& player) {
     player.Wait(1s);

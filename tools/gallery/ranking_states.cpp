@@ -1,29 +1,11 @@
 // The ranking page's two boards and the profile popup, each on a phone of 9:16, a taller one of 9:19.5 and a
 // tablet of 3:4.
 
-#include "live/profile/user_data.h"
-#include "live/ranking/rank_loaders.h"
-#include "platform/core/preferences.h"
+#include "tests/player/keen_player.h"
 #include "tools/gallery/gallery.h"
 
 namespace Testing {
 namespace {
-
-/// A player some weeks in, in the middle of this week.
-PlayerSetup KeenPlayer() {
-    return {.beforeLaunch = [] {
-        if (Preferences::HasKey(UserDataPrefs::USER_DATA_KEY)) return;
-        UserData profile;
-        profile.UserId = "REAL_0123456789abcdef";
-        profile.UserName = "Mira";
-        profile.ProfileId = 9;
-        profile.WeeklyScore = 23;
-        profile.AllTimeScore = 64;
-        UserDataPrefs::SaveUserData(profile);
-        WeeklyRankingPrefs::SaveWeekEndTimestamp(WeeklyRankLoader::GetWeekEnd());
-        WeeklyRankingPrefs::SavePosition(WeeklyRankLoader::TOTAL_LIST_SIZE_FOR_WEEKLY);
-    }};
-}
 
 void LeaveTheTutorial(Player& player) {
     player.Wait(1s);
