@@ -16,6 +16,25 @@ constexpr float STOP_SIZE = 150;
 constexpr float LIST_WIDTH = 760;
 constexpr float CURRENT_MISSION_HEIGHT = 200;
 
+/// A mission's progress: a bar that the player cannot drag, with the count written over it.
+struct ProgressBar {
+    Slider& slider;
+    Text& text;
+};
+
+ProgressBar MissionProgressBar(const Component& parent, std::string name, const Place& place, float inset,
+                               float fontSize) {
+    RectTransform& track = Node(parent, std::move(name), place);
+    Panel(track, "ui/bar_track", Fill());
+    auto& slider = track.Object().AddComponent<Slider>();
+    RectTransform& fillArea = Node(track, "Fill area", Fill(Insets::All(inset)));
+    RectTransform& fill = Node(fillArea, "Fill");
+    Panel(fill, "ui/bar_fill", Fill());
+    slider.fillRect = fill;
+    slider.interactable = false;
+    return {slider, Label(track, {}, fontSize, Fill({8, 3, 8, 3}))};
+}
+
 /// One stop on the path of missions: its number in a round button, the reward beside it, and the path on
 /// to the next stop below.
 Prefab MissionRowPrefab() {
@@ -76,17 +95,11 @@ DummySlider& CurrentMissionStrip(const Component& card) {
     bar.challengeDescription->alignment = TextAlignment::Left;
     bar.challengeDescription->Object().name = "Current mission text";
 
-    RectTransform& track = Node(strip, "Current mission progress",
-                                {.size = {420, 56}, .anchor = Anchor::LEFT, .at = {385, -40}});
-    Panel(track, "ui/bar_track", Fill());
-    auto& slider = track.Object().AddComponent<Slider>();
-    RectTransform& fillArea = Node(track, "Fill area", Fill({6, 6, 6, 6}));
-    RectTransform& fill = Node(fillArea, "Fill");
-    Panel(fill, "ui/bar_fill", Fill());
-    slider.fillRect = fill;
-    slider.interactable = false;
-    bar.slider = slider;
-    bar.challengeProgressText = Label(track, {}, 38, Fill({8, 3, 8, 3}));
+    const ProgressBar progress =
+        MissionProgressBar(strip, "Current mission progress",
+                           {.size = {420, 56}, .anchor = Anchor::LEFT, .at = {385, -40}}, 6, 38);
+    bar.slider = progress.slider;
+    bar.challengeProgressText = progress.text;
 
     // The right end: the time left over the reward.
     const Image& clock =
@@ -126,17 +139,10 @@ ChallengeSliderController& MissionSlider(const Component& parent, const Place& p
         Label(card, {}, 38, {.size = {206, 84}, .anchor = Anchor::TOP, .at = {0, -234}}, LabelStyle::Ink);
     controller.challengeDescription->Object().name = "Mission text";
 
-    RectTransform& bar =
-        Node(card, "Mission progress", {.size = {200, 50}, .anchor = Anchor::TOP, .at = {0, -308}});
-    Panel(bar, "ui/bar_track", Fill());
-    auto& slider = bar.Object().AddComponent<Slider>();
-    RectTransform& fillArea = Node(bar, "Fill area", Fill({5, 5, 5, 5}));
-    RectTransform& fill = Node(fillArea, "Fill");
-    Panel(fill, "ui/bar_fill", Fill());
-    slider.fillRect = fill;
-    slider.interactable = false;
-    controller.slider = slider;
-    controller.challengeProgressText = Label(bar, {}, 34, Fill({8, 3, 8, 3}));
+    const ProgressBar progress = MissionProgressBar(
+        card, "Mission progress", {.size = {200, 50}, .anchor = Anchor::TOP, .at = {0, -308}}, 5, 34);
+    controller.slider = progress.slider;
+    controller.challengeProgressText = progress.text;
     controller.challengeProgressText->Object().name = "Mission progress text";
 
     const Image& prize =

@@ -15,6 +15,18 @@ RectTransform& PageRoot(const Component& mainCanvas, std::string name) {
     return root;
 }
 
+void SkyBackdrop(const Component& root) {
+    Image& sky = Node(root, "Backdrop").Object().AddComponent<Image>();
+    sky.color = Color::Hex(0xBFE2FF);
+    sky.raycastTarget = true;
+    Backdrop(root, "ui/page_pattern");
+}
+
+void PageTitle(const Component& safe, const Words& title) {
+    Image& ribbon = Panel(safe, "ui/ribbon", {.size = {760, 170}, .anchor = Anchor::TOP, .at = {0, -210}});
+    Label(ribbon, title, 84, Fill({100, 14, 100, 52}));
+}
+
 CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place, bool leadsToShop) {
     const PillCounter pill = Pill(parent, "Coins", "icons/coin", place);
     auto& counter = pill.root.Object().AddComponent<CurrencyUIPanelSimple>();

@@ -8,6 +8,13 @@ namespace Scenes {
 /// The root of a page: it covers the main canvas and has a canvas and a raycaster of its own.
 RectTransform& PageRoot(const Component& mainCanvas, std::string name);
 
+/// An opaque sky with the page pattern over it, so that the level map behind a page neither shows through
+/// nor takes its presses.
+void SkyBackdrop(const Component& root);
+
+/// The page's title on a ribbon at the top of its safe area.
+void PageTitle(const Component& safe, const Words& title);
+
 /// The player's coins, named "Coins"; on a home page a "+" ("Buy coins") beside them leads to the shop tab.
 CurrencyUIPanelSimple& CoinCounter(const Component& parent, const Place& place, bool leadsToShop = false);
 

@@ -90,16 +90,11 @@ Toggle& BoardToggle(const Component& parent, std::string name, const Words& word
 void RankingPage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Ranking page");
     auto& page = root.Object().AddComponent<UIRanking>();
-    // An opaque sky, so that the level map behind the page neither shows through nor takes its presses.
-    Image& sky = Node(root, "Backdrop").Object().AddComponent<Image>();
-    sky.color = Color::Hex(0xBFE2FF);
-    sky.raycastTarget = true;
-    Backdrop(root, "ui/page_pattern");
+    SkyBackdrop(root);
 
     RectTransform& safe = Node(root, "Safe area");
     page.safeAreaTransform = safe;
-    Image& header = Panel(safe, "ui/ribbon", {.size = {760, 170}, .anchor = Anchor::TOP, .at = {0, -210}});
-    Label(header, Key("Ranking_title"), 84, Fill({100, 14, 100, 52}));
+    PageTitle(safe, Key("Ranking_title"));
 
     // The two boards' toggles, and under them the time left in the week.
     RectTransform& toggles =

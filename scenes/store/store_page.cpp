@@ -275,16 +275,11 @@ void StorePage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Store page");
     auto& page = root.Object().AddComponent<UIStore>();
     root.Object().AddComponent<ShopItemsManager>();
-    // A calm sky behind the offers, so that the colours of the packs carry the page.
-    Image& sky = Node(root, "Backdrop").Object().AddComponent<Image>();
-    sky.color = Color::Hex(0xBFE2FF);
-    sky.raycastTarget = true;
-    Backdrop(root, "ui/page_pattern");
+    SkyBackdrop(root);
 
     RectTransform& safe = Node(root, "Safe area");
     page.safeAreaTransform = safe;
-    Image& header = Panel(safe, "ui/ribbon", {.size = {760, 170}, .anchor = Anchor::TOP, .at = {0, -210}});
-    Label(header, Key("Shop_title"), 84, Fill({100, 14, 100, 52}));
+    PageTitle(safe, Key("Shop_title"));
     page.coinsUI = CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
     page.closeButton =
         IconButton(safe, "Close store", "icons/close", ButtonStyle::Danger,
