@@ -87,6 +87,14 @@ void ToTheMenu(Player& player) {
     player.Frame();
 }
 
+/// In the open add-lives panel, watches a whole video for a life.
+void WatchForALife(Player& player, Seconds afterwards) {
+    player.Tap("Get a life");
+    player.Frame();
+    player.Tap("Get Reward Button");
+    player.Wait(afterwards);
+}
+
 TEST(Lives, AFirstLaunchIsFullWithNoCountdown) {
     Player player;
     ToTheMenu(player);
@@ -297,10 +305,7 @@ TEST(AddLivesPanel, AWatchedVideoGivesALifeAndClosingInAnyWayLeavesTheBoardFree)
 
     player.Tap("Add lives");
     player.Wait(0.5s);
-    player.Tap("Get a life");
-    player.Frame();
-    player.Tap("Get Reward Button");
-    player.Wait(1s);
+    WatchForALife(player, 1s);
     EXPECT_EQ(LivesManager::Lives(), 3);
     EXPECT_FALSE(player.Sees("Add lives panel"));
 
@@ -347,6 +352,16 @@ protected:
         ASSERT_TRUE(GameController::IsGameActive());
     }
 
+    /// A start with no life left waits on the add-lives panel; the life earned there starts the level and is
+    /// spent on it.
+    void EarnALifeToStart() {
+        player.Wait(0.5s);
+        EXPECT_FALSE(GameController::IsGameActive());
+        WatchForALife(player, 3s);
+        EXPECT_TRUE(GameController::IsGameActive());
+        EXPECT_EQ(LivesManager::Lives(), 0) << "the life earned pays for the level";
+    }
+
     template <class Page>
     void PlayTo(std::initializer_list<ElementPosition> cells) {
         for (const ElementPosition cell : cells) ASSERT_TRUE(TapCell(player, cell));
@@ -379,28 +394,14 @@ TEST_F(LivesInPlay, AMapLevelCostsALifeAndWithNoneOffersOneFirst) {
     player.Wait(1.5s);
     TakeLives(3);
     player.Tap("Map level 2");
-    player.Wait(0.5s);
-    EXPECT_FALSE(GameController::IsGameActive());
-    player.Tap("Get a life");
-    player.Frame();
-    player.Tap("Get Reward Button");
-    player.Wait(3s);
-    EXPECT_TRUE(GameController::IsGameActive());
-    EXPECT_EQ(LivesManager::Lives(), 0) << "the life earned pays for the level";
+    EarnALifeToStart();
 }
 
 TEST_F(LivesInPlay, WithNoLifeTheMenuOffersOneAndThenStartsTheLevel) {
     TakeLives(5);
     UseLevel(ONE_BUS);
     player.Tap("Play");
-    player.Wait(0.5s);
-    EXPECT_FALSE(GameController::IsGameActive());
-    player.Tap("Get a life");
-    player.Frame();
-    player.Tap("Get Reward Button");
-    player.Wait(3s);
-    EXPECT_TRUE(GameController::IsGameActive());
-    EXPECT_EQ(LivesManager::Lives(), 0) << "the life earned pays for the level";
+    EarnALifeToStart();
 }
 
 TEST_F(LivesInPlay, TapToPlayIsFree) {
@@ -481,10 +482,7 @@ TEST_F(LivesInPlay, AfterALossReplayCostsOneMenuNoneAndReplayWithNoneOffersOne) 
     player.Wait(0.5s);
     EXPECT_TRUE(UIController::IsDisplayed<UILevelFailed>());
     ASSERT_TRUE(player.Sees("Add lives panel"));
-    player.Tap("Get a life");
-    player.Frame();
-    player.Tap("Get Reward Button");
-    player.Wait(1s);
+    WatchForALife(player, 1s);
     EXPECT_EQ(LivesManager::Lives(), 1);
     EXPECT_TRUE(UIController::IsDisplayed<UILevelFailed>()) << "Replay is pressed again";
 
