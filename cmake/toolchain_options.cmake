@@ -26,6 +26,10 @@ if(STAVORO_SANITIZE)
   add_compile_options(-fsanitize=${STAVORO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(STAVORO_SANITIZED _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${STAVORO_SANITIZE})
+  # Every test program runs through this, which gives a second run only to one whose leak checker crashed.
+  if(STAVORO_SANITIZE MATCHES "address")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/rerun-if-checker-crashed)
+  endif()
 endif()
 
 # Fuzzing instruments every library for coverage; each fuzz target then links the fuzzer's own main.
