@@ -28,7 +28,8 @@ struct Options {
 };
 
 std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
-    if (arguments.size() % 2 != 1) return {};
+    // A folder that looks like a flag is a mistaken call, such as one asking for this text.
+    if (arguments.size() % 2 != 1 || arguments[0].starts_with("-")) return {};
     Options options{.folder = arguments[0]};
     for (size_t i = 1; i < arguments.size(); i += 2) {
         const std::string &flag = arguments[i], &value = arguments[i + 1];
