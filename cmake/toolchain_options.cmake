@@ -35,10 +35,11 @@ endif()
 # Fuzzing instruments every library for coverage; each fuzz target then links the fuzzer's own main.
 # Clang 14 cannot check the types of indirect calls in coroutines that are also instrumented for coverage,
 # so that one check of the undefined-behaviour sanitizer is left out. The warnings are held to GCC's:
-# clang's own are shown, but do not stop this build.
+# clang's own are shown, but do not stop this build. The grouping namespaces are declared inline once, in
+# framework/common.h, and reopened plainly everywhere else, which the language allows and clang remarks on.
 option(STAVORO_FUZZ "Build the fuzz targets, with clang" OFF)
 if(STAVORO_FUZZ)
-  add_compile_options(-Wno-error)
+  add_compile_options(-Wno-error -Wno-inline-namespace-reopened-noninline)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(STAVORO_SANITIZED _GLIBCXX_ASSERTIONS)

@@ -11,6 +11,7 @@ namespace Pellio {
 
 class PellixShopReward : public Reward {
 public:
+    using Reward::Init;
     virtual void Init(IPackSetUp& packSetUp) { (void)packSetUp; }
 
     /// The feedback of a grant made elsewhere.
