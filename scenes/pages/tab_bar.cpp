@@ -2,10 +2,12 @@
 #include "scenes/pages/pages.h"
 #include "screens/tabbar/tab_panel_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Scenes {
 namespace {
 
-constexpr float BAR_HEIGHT = 230;
 constexpr Vector2 TAB_SIZE{270, 210};
 
 struct TabLook {
@@ -28,10 +30,28 @@ const std::vector<TabLook>& Tabs() {
 
 } // namespace
 
+void TabBarFoot::EachLateFrame() {
+    RectTransform& rect = GetRectTransform();
+    const RectTransform* safe = rect.ParentRect();
+    const RectTransform* page = safe ? safe->ParentRect() : nullptr;
+    if (!page) return;
+    const float safeFoot = safe->AnchorMin().y * page->Size().y + safe->OffsetMin().y;
+    const float foot = std::max(0.0f, TAB_BAR_HEIGHT - safeFoot);
+    if (std::abs(rect.OffsetMin().y - foot) > 0.01f) rect.SetOffsetMin({rect.OffsetMin().x, foot});
+}
+
+RectTransform& AboveTabBar(const Component& safe) {
+    RectTransform& rect = Node(safe, "Above tab bar");
+    rect.Object().AddComponent<TabBarFoot>();
+    return rect;
+}
+
 TabPanelManager& TabBar(const Component& mainCanvas) {
-    Image& bar = Panel(
-        mainCanvas, "ui/tab_bar",
-        {.size = {0, BAR_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, BAR_HEIGHT / 2}, .stretchX = true});
+    Image& bar = Panel(mainCanvas, "ui/tab_bar",
+                       {.size = {0, TAB_BAR_HEIGHT},
+                        .anchor = Anchor::BOTTOM,
+                        .at = {0, TAB_BAR_HEIGHT / 2},
+                        .stretchX = true});
     bar.Object().name = "Tab bar";
     bar.raycastTarget = true;
     auto& manager = bar.Object().AddComponent<TabPanelManager>();

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/layout/layout_group.h"
 #include "scenes/pages/pages.h"
+#include "scenes/pages/tab_bar.h"
 #include "screens/ranking/ui_ranking.h"
 
 namespace Scenes {
@@ -13,8 +14,8 @@ constexpr float ROW_WIDTH = 960;
 constexpr float ROW_HEIGHT = 150;
 constexpr float ROW_SPACING = 14;
 constexpr float LIST_TOP = 560;
-/// The tab bar's height, which the list stays clear of.
-constexpr float TAB_BAR_CLEARANCE = 240;
+/// Between the list and the tab bar.
+constexpr float TAB_BAR_CLEARANCE = 10;
 constexpr float PINNED_ROW_HEIGHT = 170;
 constexpr Color QUIET_INK = Color::Hex(0x6E6890);
 
@@ -117,7 +118,8 @@ void RankingPage(const Component& mainCanvas) {
 
     // The list scrolls under the toggles; its mask keeps rows outside it from being drawn.
     // It reaches the tab bar, and gives up the pinned row's place while that row shows.
-    RectTransform& viewport = Node(safe, "Board", Fill({0, LIST_TOP, 0, TAB_BAR_CLEARANCE}));
+    RectTransform& aboveTabBar = AboveTabBar(safe);
+    RectTransform& viewport = Node(aboveTabBar, "Board", Fill({0, LIST_TOP, 0, TAB_BAR_CLEARANCE}));
     page.boardViewport = viewport;
     page.pinnedRowSpace = PINNED_ROW_HEIGHT;
     viewport.Object().AddComponent<RectMask>();
@@ -140,7 +142,7 @@ void RankingPage(const Component& mainCanvas) {
     page.scrollViewManager = list;
 
     // The player's own row, pinned under the all-time board.
-    RectTransform& pinned = Node(safe, "Your rank",
+    RectTransform& pinned = Node(aboveTabBar, "Your rank",
                                  {.size = {ROW_WIDTH + 40, PINNED_ROW_HEIGHT - 10},
                                   .anchor = Anchor::BOTTOM,
                                   .at = {0, TAB_BAR_CLEARANCE + PINNED_ROW_HEIGHT / 2}});

@@ -1,5 +1,6 @@
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/pages.h"
+#include "scenes/pages/tab_bar.h"
 #include "scenes/skinstore/skin_store.h"
 #include "screens/skinstore/ui_skin_store.h"
 
@@ -14,8 +15,6 @@ using Corvane::SkinStore::UISkinStore;
 using Corvane::SkinStore::UISkinStoreTab;
 
 constexpr float PANEL_HEIGHT = 900;
-/// The tab bar lies over the foot of the page.
-constexpr float TAB_BAR_CLEARANCE = 230;
 constexpr float TAB_ROW_HEIGHT = 130;
 constexpr float TILE_SIZE = 270;
 /// The middle of the space between the title and the panel, from the screen's middle.
@@ -119,12 +118,10 @@ void SkinStorePage(const Component& mainCanvas) {
                                   {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
     Label(safe, Key("Skins"), 80, {.size = {520, 110}, .anchor = Anchor::TOP, .at = {0, -100}});
 
-    // The panel rises from below the screen and rests on the safe area's foot.
-    RectTransform& panel = Node(safe, "Products panel",
-                                {.size = {0, PANEL_HEIGHT},
-                                 .anchor = Anchor::BOTTOM,
-                                 .at = {0, PANEL_HEIGHT / 2 + TAB_BAR_CLEARANCE},
-                                 .stretchX = true});
+    // The panel rises from below the screen and rests on the tab bar.
+    RectTransform& panel = Node(
+        AboveTabBar(safe), "Products panel",
+        {.size = {0, PANEL_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, PANEL_HEIGHT / 2}, .stretchX = true});
     page.productsPanel = panel;
     Image& panelBack = Panel(panel, "ui/card", Fill({-20, 0, -20, -40}));
     panelBack.raycastTarget = true;
