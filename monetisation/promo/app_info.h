@@ -24,6 +24,7 @@ struct AppInfoSO {
     AppPromotionPriority promotionPriority = AppPromotionPriority::Low;
     /// The visited-apps record and the analytics events know the app by this.
     std::string appName;
+    /// The key of the popup's text in the string table, so that it speaks the player's language.
     std::string appDescription;
     bool isPromoActive = true;
     int specialPriorityValue = 0;

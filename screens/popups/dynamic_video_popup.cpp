@@ -1,6 +1,7 @@
 #include "screens/popups/dynamic_video_popup.h"
 
 #include "framework/audio/audio_controller.h"
+#include "framework/language/language_utils.h"
 #include "monetisation/popups/pop_up_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/launch.h"
@@ -67,7 +68,8 @@ void DynamicVideoPopup::RemoveButtonListeners() {
 }
 
 void DynamicVideoPopup::UpdateUserCountText() {
-    if (userCountText && appInfoSO) userCountText->SetText(appInfoSO->appDescription);
+    if (userCountText && appInfoSO)
+        userCountText->SetText(Language::LanguageUtils::GetLocaleString(appInfoSO->appDescription));
 }
 
 void DynamicVideoPopup::SetupVideoDisplay() {
