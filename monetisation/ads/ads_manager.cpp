@@ -217,9 +217,15 @@ bool RequestInterstitialAd(AdsManager::AdvertisementCallback callback, std::opti
                            bool ignoreConditions) {
     AdsState& state = State();
     state.interstitalCallback = std::move(callback);
-    if (!IsRunning() || (level && *level < state.settings->minLevelsForFirstInterstitial)) {
+    // While the manager does not run its main-thread list is not drained, so the answer comes at once.
+    if (!IsRunning()) {
         Log::Warning("{}", DISABLED_WARNING);
         if (auto answer = std::exchange(state.interstitalCallback, {})) answer(false);
+        return false;
+    }
+    if (level && *level < state.settings->minLevelsForFirstInterstitial) {
+        Log::Warning("{}", DISABLED_WARNING);
+        AdsManager::ExecuteInterstitialCallback(false);
         return false;
     }
     if (PassInterstitialGate(ignoreConditions)) return true;
@@ -488,7 +494,8 @@ void AdsManager::ExecuteRewardVideoCallback(bool result) {
     state.waitingForRewardVideoCallback = false;
     if (auto callback = std::exchange(state.rewardedVideoCallback, {}))
         CallEventInMainThread([callback = std::move(callback), result] { callback(result); });
-    if (Monetization::VerboseLogging()) Log::Info("[AdsManager]: Reward received: {}", result);
+    if (Monetization::VerboseLogging())
+        Log::Info("[AdsManager]: Reward received: {}", result ? "True" : "False");
 }
 
 void AdsManager::OnProviderAdLoaded(AdProvider provider, AdType type) {

@@ -230,7 +230,7 @@ void NetworkAdHandler::OnLoadFailed(AdFormat format, const std::string& unit, co
         Log::Error("[{}]: Failed to load rewarded ad: {}. Error: {}", logName, unit, error);
         break;
     case AdFormat::AppOpen:
-        Log::Error("[AdsManager]: App open ad failed to load with error: {}", error);
+        LogAppOpenFailure(true, unit, error);
         // Waits as the other kinds do rather than asking again at once.
         HandleAdLoadFailure(APP_OPEN_KIND, error, appOpenRetryAttempt,
                             Later([](NetworkAdHandler& handler) { handler.LoadAppOpenAd(); }));
@@ -277,8 +277,7 @@ void NetworkAdHandler::OnDisplayFailed(AdFormat format, const AdInfo& info, cons
         break;
     case AdFormat::AppOpen:
         isAppOpenShowing = false;
-        if (Verbose())
-            Log::Error("[AdsManager]: App open ad failed to display: {}. Error: {}", info.adUnitId, error);
+        LogAppOpenFailure(false, info.adUnitId, error);
         LoadAppOpenAd();
         break;
     }
@@ -376,6 +375,15 @@ void MaxAdsHandler::OnRevenuePaid(AdFormat format, const AdInfo& info) {
     LogAdRevenueToAnalytics(info);
 }
 
+void MaxAdsHandler::LogAppOpenFailure(bool whileLoading, const std::string& unit,
+                                      const std::string& error) const {
+    if (!Verbose()) return;
+    if (whileLoading)
+        Log::Error("[AdsManager]: App open ad failed to open with error: {}", error);
+    else
+        Log::Error("[AdsManager]: App open ad failed to display: {}. Error: {}", unit, error);
+}
+
 void MaxAdsHandler::LogAdRevenueToAnalytics(const AdInfo& info) {
     GameAnalyticsEvents::LogEvent("ad_impression", {{"ad_platform", std::string(MEDIATION_PLATFORM)},
                                                     {"ad_source", info.networkName},
@@ -427,6 +435,13 @@ bool AdMobHandler::IsAppOpenAdAvailable() const {
 void AdMobHandler::OnAppOpenAdLoaded() {
     appOpenAdExpireTime =
         DateTime::UtcNow().AddHours(adsSettings->adMobContainer.appOpenAdExpirationHoursTime).ToUnixSeconds();
+}
+
+void AdMobHandler::LogAppOpenFailure(bool whileLoading, const std::string&, const std::string& error) const {
+    if (whileLoading)
+        Log::Error("[AdsManager]: App open ad failed to load with error: {}", error);
+    else if (Verbose())
+        Log::Error("[AdsManager]: App open ad failed to open with error: {}", error);
 }
 
 void AdMobHandler::OnRevenuePaid(AdFormat format, const AdInfo& info) {

@@ -51,6 +51,9 @@ protected:
     virtual bool CanShowAfterForeground(bool foreground) const = 0;
     virtual void OnAppOpenAdLoaded() {}
     virtual void OnRevenuePaid(Platform::AdFormat format, const Platform::AdInfo& info) = 0;
+    /// Each network words the failures of its app-open ads in its own way.
+    virtual void LogAppOpenFailure(bool whileLoading, const std::string& unit,
+                                   const std::string& error) const = 0;
 
     /// Makes the network's listener, whose every event is posted to the main thread.
     void Subscribe();
@@ -102,6 +105,8 @@ protected:
     bool DelaysInterstitialAnswer() const override { return true; }
     bool CanShowAfterForeground(bool foreground) const override { return foreground; }
     void OnRevenuePaid(Platform::AdFormat format, const Platform::AdInfo& info) override;
+    void LogAppOpenFailure(bool whileLoading, const std::string& unit,
+                           const std::string& error) const override;
 
 private:
     void LogAdRevenueToAnalytics(const Platform::AdInfo& info);
@@ -123,6 +128,8 @@ protected:
     bool CanShowAfterForeground(bool) const override { return true; }
     void OnAppOpenAdLoaded() override;
     void OnRevenuePaid(Platform::AdFormat format, const Platform::AdInfo& info) override;
+    void LogAppOpenFailure(bool whileLoading, const std::string& unit,
+                           const std::string& error) const override;
 
 private:
     int64_t appOpenAdExpireTime = 0;

@@ -74,7 +74,12 @@ void IAPManager::SubscribeOnPurchaseModuleInitted(const Referable* owner, Simple
 }
 
 void IAPManager::BuyProduct(ProductKeyType key) {
-    if (!IsReady()) return Log::Warning(DISABLED_WARNING);
+    if (!IsReady()) {
+        Log::Warning(DISABLED_WARNING);
+        // A store that has not started tells the buyer so, rather than leaving the tap unanswered.
+        if (Monetization::IsActive() && State().wrapper) State().wrapper->BuyProduct(key);
+        return;
+    }
     State().wrapper->BuyProduct(key);
 }
 

@@ -69,6 +69,8 @@ TEST(Interstitial, WaitsForTheLevelTheStartDelayAndTheCooldownOfAnyVideo) {
     player.Wait(41s);
     Answers low;
     AdsManager::ShowInterstitial(low.Record(), level - 1, false);
+    EXPECT_TRUE(low.heard.empty()) << "a refusal is answered in the next frame, as every other answer";
+    player.Frame();
     EXPECT_EQ(low.heard, std::vector<bool>{false}) << "below the first level for ads";
 
     Answers shown;

@@ -180,7 +180,8 @@ TEST(NetworkAdThreads, AFailedWelcomeAdWaitsBeforeItIsAskedForAgain) {
         game.Wait(0.3s);
         game.Settle();
         EXPECT_EQ(loads(), 2);
-        EXPECT_EQ(game.log.TakeErrors("App open ad failed to load"), 1);
+        // The mediation network counts this failure as chatter, written only with verbose logging.
+        EXPECT_EQ(game.log.TakeErrors("App open ad failed to load"), provider == AdProvider::AdMob ? 1 : 0);
 
         // A return from the background shows the welcome ad, unless the mediation network saw the app leave.
         game.PauseFor(1s);

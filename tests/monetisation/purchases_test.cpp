@@ -151,6 +151,7 @@ TEST(Purchases, WithoutAStoreNothingIsAskedAndPricesReadZero) {
     player.Frame();
     EXPECT_FALSE(player.Sees("Loading panel"));
     EXPECT_FALSE(player.Sees("Test purchase"));
+    EXPECT_EQ(player.Reads("Toast"), "Network error. Please try again later");
 }
 
 } // namespace
