@@ -400,6 +400,8 @@ void LevelController::UpdateSliderInfo() {
     const LevelData* level = LoadedStageData();
     Pellio::ChallengeManager* challenges = Pellio::ChallengeManager::Instance();
     if (!level || !challenges) return;
+    // One report per colour with its count: the mission adds them up the same, and each report writes
+    // the season's record.
     std::map<LevelElement::Type, int> passengers;
     for (const ElementData& element : level->elementsData)
         if (LevelElement::IsCharacterElement(element.elementType)) passengers[element.elementType] += 1;

@@ -57,7 +57,9 @@ void HumanoidCharacterBehavior::Unhighlight() {
 
 void HumanoidCharacterBehavior::OnElementClicked(bool isClickAllowed) {
     if (!isClickAllowed) return;
+    // The tap has clicked already; the passenger's own click on top makes an allowed tap the louder one.
     LevelController::OnElementClicked(this, elementPosition);
+    AudioController::PlaySound(AudioController::AudioClips().clickSound);
 
     const ElementPosition from = elementPosition;
     std::vector<Vector3> route =
