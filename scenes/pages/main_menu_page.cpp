@@ -33,6 +33,13 @@ UINoAdsPopUp& NoAdsPopUp(const Component& parent) {
     return popup;
 }
 
+/// Wires a side button of the column to its slide.
+Button& Side(UIMainMenuButton& side, Button& button) {
+    side.rect = button.GetRectTransform();
+    side.button = button;
+    return button;
+}
+
 } // namespace
 
 UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
@@ -69,10 +76,11 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     Picture(hint, "icons/hand", {.size = {110, 110}, .anchor = Anchor::RIGHT, .at = {-30, -22}});
 
     // The side column: the skin store.
-    page.skinsButton = IconButton(
-        safe, "Skins", "icons/tab_skins", ButtonStyle::Special,
-        {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - 2 * COLUMN_STEP}});
-    Label(*page.skinsButton, Key("Skins"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    Button& skins = Side(page.skinsButton, IconButton(safe, "Skins", "icons/tab_skins", ButtonStyle::Special,
+                                                      {.size = {150, 150},
+                                                       .anchor = Anchor::TOP_LEFT,
+                                                       .at = {110, COLUMN_TOP - 2 * COLUMN_STEP}}));
+    Label(skins, Key("Skins"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
 
     page.playButton = TextButton(safe, "Play", {}, ButtonStyle::Confirm,
                                  {.size = {620, 210}, .anchor = Anchor::BOTTOM, .at = {0, 430}});
@@ -80,23 +88,23 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     page.playButtonText->fontSize = 84;
 
     // Above it in the column: the store, and the removal of ads while ads may interrupt.
-    page.iapStoreButton =
-        IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
-                   {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP}});
-    Label(*page.iapStoreButton, Key("Shop_title"), 34,
-          {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
-    page.noAdsButton =
+    Button& store =
+        Side(page.iapStoreButton,
+             IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
+                        {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP}}));
+    Label(store, Key("Shop_title"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    Button& noAds = Side(
+        page.noAdsButton,
         IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
-                   {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - COLUMN_STEP}});
-    Label(*page.noAdsButton, Key("Shop_no_ads_pack"), 34,
-          {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+                   {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - COLUMN_STEP}}));
+    Label(noAds, Key("Shop_no_ads_pack"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     // At the foot of the column: the player's avatar, which opens the profile.
-    page.profileButton = IconButton(
-        safe, "Profile", "avatars/1", ButtonStyle::Neutral,
-        {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - 3 * COLUMN_STEP}});
-    page.userProfileImage = IconOf(*page.profileButton);
-    Label(*page.profileButton, Key("Profile_title"), 34,
-          {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    Button& profile = Side(page.profileButton, IconButton(safe, "Profile", "avatars/1", ButtonStyle::Neutral,
+                                                          {.size = {150, 150},
+                                                           .anchor = Anchor::TOP_LEFT,
+                                                           .at = {110, COLUMN_TOP - 3 * COLUMN_STEP}}));
+    page.userProfileImage = IconOf(profile);
+    Label(profile, Key("Profile_title"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     // The popups cover the whole screen, the tab bar included: the scene puts them in front.
     page.profileChangePopup = ProfilePopup(mainCanvas);
 
@@ -106,7 +114,8 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
     slider.playerCoinRectTransform = coins.GetRectTransform();
     slider.playerHeartRectTransform = lives.GetRectTransform();
     slider.levelButtonRectTransform = page.playButton->GetRectTransform();
-    page.missionsButton = *slider.Object().GetComponent<Button>();
+    page.challengeSliderButton.rect = slider.GetRectTransform();
+    page.challengeSliderButton.button = *slider.Object().GetComponent<Button>();
     page.challengeUI = MissionListPopup(mainCanvas);
     page.noAdsPopUp = NoAdsPopUp(mainCanvas);
     return page;

@@ -36,6 +36,9 @@ constexpr float HINT_PULSE_PERIOD = 0.9f;
 /// shows.
 constexpr float DAILY_POPUPS_DELAY = 0.5f;
 
+/// The side buttons come in just after the page, so that their slide is seen.
+constexpr float SIDE_BUTTONS_DELAY = 0.12f;
+
 /// After the level has begun, so that a start that fails to happen costs nothing.
 constexpr float LIFE_TAKEN_AFTER = 2;
 
@@ -52,18 +55,21 @@ bool IsBoardReady() {
 
 void UIMainMenu::Init() {
     coinsPanel->Init();
+    for (UIMainMenuButton* side : {&iapStoreButton, &noAdsButton, &skinsButton, &profileButton})
+        side->Init(SIDE_BUTTONS_HIDDEN_X);
+    challengeSliderButton.Init();
+
+    if (iapStoreButton.Button()) iapStoreButton.Button()->onClick.Add(this, &UIMainMenu::IAPStoreButton);
+    if (noAdsButton.Button()) noAdsButton.Button()->onClick.Add(this, &UIMainMenu::NoAdButton);
+    if (skinsButton.Button()) skinsButton.Button()->onClick.Add(this, &UIMainMenu::SkinsButton);
+    if (profileButton.Button() && profileChangePopup)
+        profileButton.Button()->onClick.Add(this, &UIMainMenu::ProfileButton);
+    if (challengeSliderButton.Button() && challengeUI)
+        challengeSliderButton.Button()->onClick.Add(this, &UIMainMenu::ChallengeButton);
     playButton->onClick.Add(this, &UIMainMenu::PlayButton);
     if (tapToPlayButton) tapToPlayButton->onClick.Add(this, &UIMainMenu::TapToPlayButton);
-    if (skinsButton) skinsButton->onClick.Add(this, &UIMainMenu::SkinsButton);
     NotchSaveArea::RegisterRectTransform(safeZoneTransform);
-    if (iapStoreButton) iapStoreButton->onClick.Add(this, &UIMainMenu::IAPStoreButton);
-    if (missionsButton && challengeUI)
-        missionsButton->onClick.Add(this, [this] { challengeUI->ShowPanel(); });
-    if (profileButton && profileChangePopup) profileButton->onClick.Add(this, &UIMainMenu::ProfileButton);
-    if (noAdsButton) {
-        noAdsButton->onClick.Add(this, &UIMainMenu::NoAdButton);
-        Pellio::AdsManager::ForcedAdDisabled().Add(this, [this] { ShowAdButton(); });
-    }
+    Pellio::AdsManager::ForcedAdDisabled().Add(this, &UIMainMenu::ForceAdPurchased);
 }
 
 void UIMainMenu::PlayShowAnimation() {
@@ -71,10 +77,23 @@ void UIMainMenu::PlayShowAnimation() {
     playButtonText->SetText(fmt::format("{} {}", Pellio::LanguageUtils::GetLocaleString("LEVEL"),
                                         LevelController::MaxReachedLevelIndex() + 1));
     TutorialCanvasController::SetParent(GetTransform());
+
+    // A show that follows another within the delay starts the delay again: the buttons come in once.
+    KillActive(showHideStoreAdButtonDelayTweenCase);
+    HideAdButton(true);
+    for (UIMainMenuButton* side : {&iapStoreButton, &skinsButton, &profileButton}) side->Hide(true);
+    challengeSliderButton.Hide(true);
     ShowTapToPlay(false);
-    ShowAdButton();
-    UpdateUserProfileImage();
     coinsLabelScalable.Show(COINS_SCALE, COINS_TIME, 0, true);
+    showHideStoreAdButtonDelayTweenCase = Tween::DelayedCall(this, SIDE_BUTTONS_DELAY, [this] {
+        ShowAdButton(false);
+        iapStoreButton.Show(false);
+        skinsButton.Show(false);
+        challengeSliderButton.Show(false);
+        UpdateUserProfileImage();
+        profileButton.Show(false);
+    });
+
     if (CanShowPopupOnAppInit()) ShowDailyPopups(DAILY_POPUPS_DELAY);
     Pellio::MapLevelAbstractBehavior::OnLevelClicked().Remove(this);
     Pellio::MapLevelAbstractBehavior::OnLevelClicked().Add(this, &UIMainMenu::OnLevelOnMapSelected);
@@ -93,14 +112,39 @@ void UIMainMenu::ShowDailyPopups(float timeDelay) {
 }
 
 void UIMainMenu::PlayHideAnimation() {
+    KillActive(showHideStoreAdButtonDelayTweenCase);
     coinsLabelScalable.Hide(COINS_SCALE, COINS_TIME, 0, true);
+    HideAdButton(false);
     HideTapToPlayButton(false);
+    for (UIMainMenuButton* side : {&iapStoreButton, &skinsButton, &profileButton}) side->Hide(false);
+    challengeSliderButton.Hide(true);
     Pellio::MapLevelAbstractBehavior::OnLevelClicked().Remove(this);
     UIController::OnPageClosed(*this);
 }
 
-void UIMainMenu::ShowAdButton() {
-    if (noAdsButton) noAdsButton->Object().SetActive(Pellio::AdsManager::IsForcedAdEnabled());
+void UIMainMenu::ShowAdButton(bool immediately) {
+    if (!noAdsButton.rect) return;
+    if (Pellio::AdsManager::IsForcedAdEnabled()) {
+        noAdsButton.rect->Object().SetActive(true);
+        noAdsButton.Show(immediately);
+    } else {
+        ForceAdPurchased();
+    }
+}
+
+void UIMainMenu::HideAdButton(bool immediately) {
+    noAdsButton.Hide(immediately);
+}
+
+void UIMainMenu::ForceAdPurchased() {
+    noAdsButton.Hide(true);
+    // Off as well as away, so that a slide still under way cannot bring it back into view.
+    if (noAdsButton.rect) noAdsButton.rect->Object().SetActive(false);
+}
+
+void UIMainMenu::ChallengeButton() {
+    PlayButtonSound();
+    challengeUI->ShowPanel();
 }
 
 void UIMainMenu::ProfileButton() {
@@ -119,6 +163,7 @@ void UIMainMenu::IAPStoreButton() {
     if (UIController::IsDisplayed<UIStore>()) return;
     UIController::HidePage<UIMainMenu>();
     UIController::ShowPage<UIStore>();
+    Pellio::MapBehavior::DisableScroll();
     UIController::PageClosed().Remove(storeClosedListener);
     storeClosedListener =
         UIController::PageClosed().Add(this, [this](UIPage&, const std::type_info& pageType) {

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls/button.h"
 #include "screens/lives/lives_widgets.h"
+#include "screens/menu/ui_main_menu_button.h"
 #include "screens/menu/ui_no_ads_popup.h"
 #include "screens/missions/challenge_ui.h"
 #include "screens/profile/ui_profile_change.h"
@@ -14,11 +15,15 @@
 namespace Corvane {
 
 /// The home page, shown while no level is played: the play button with the next level's number, the
-/// player's coins and a pulsing tap-to-play hint.
+/// player's coins, a pulsing tap-to-play hint, and the side buttons, which slide in from the screen's edge
+/// a moment after the page shows.
 ///
 /// Invariant: one press starts at most one game, and tap-to-play starts none while the board is empty.
 class UIMainMenu final : public UIPage {
 public:
+    /// How far the side buttons stand from their column's edge while hidden: outside the screen.
+    static constexpr float STORE_AD_RIGHT_OFFSET_X = 300;
+
     Ref<RectTransform> safeZoneTransform;
     UIScaleAnimation coinsLabelScalable;
     Ref<CurrencyUIPanelSimple> coinsPanel;
@@ -26,22 +31,22 @@ public:
     Ref<Button> tapToPlayButton;
     Ref<Button> playButton;
     Ref<Text> playButtonText;
-    Ref<Button> skinsButton;
+    UIMainMenuButton skinsButton;
 
     /// Opens when a level is asked for with no life left.
     Ref<AddLivesPanel> livesPanel;
-    Ref<Button> iapStoreButton;
+    UIMainMenuButton iapStoreButton;
 
     /// Shown while ads may interrupt; it opens the popup that sells their removal.
-    Ref<Button> noAdsButton;
+    UIMainMenuButton noAdsButton;
     Ref<UINoAdsPopUp> noAdsPopUp;
 
-    /// The season's mission bar opens the list of its missions.
-    Ref<Button> missionsButton;
+    /// The season's mission bar, which zooms in with the side buttons, opens the list of its missions.
+    ZoomUIMainMenuButton challengeSliderButton;
     Ref<Pellio::ChallengeUI> challengeUI;
 
     /// The player's avatar on the profile button, which opens the profile popup.
-    Ref<Button> profileButton;
+    UIMainMenuButton profileButton;
     Ref<Image> userProfileImage;
     Ref<Pellio::UIProfileChange> profileChangePopup;
 
@@ -65,8 +70,13 @@ public:
     void NoAdButton();
     /// Leaves the menu for the store page, and comes back when it closes.
     void IAPStoreButton();
-    void ShowAdButton();
+    /// Slides the remove-ads button in while ads may interrupt; once they are removed it is gone for good.
+    void ShowAdButton(bool immediately);
+    void HideAdButton(bool immediately);
+    /// The removal was bought: the button goes at once.
+    void ForceAdPurchased();
     void ProfileButton();
+    void ChallengeButton();
     /// Shows the avatar of the live profile.
     void UpdateUserProfileImage();
     /// A level tapped on the map, which has already remembered it as the last accessed one.
@@ -85,6 +95,10 @@ private:
     void StartPulse();
     void OnSkinsStoreClosed(UIPage& page);
 
+    /// Where the side buttons hide: their column stands at the left edge.
+    static constexpr float SIDE_BUTTONS_HIDDEN_X = -STORE_AD_RIGHT_OFFSET_X;
+
+    TweenHandle showHideStoreAdButtonDelayTweenCase;
     TweenHandle tapToPlayPingPong;
     TweenHandle tapToPlayScale;
     bool isStarting = false;

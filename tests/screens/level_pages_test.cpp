@@ -7,6 +7,7 @@
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "screens/store/ui_store.h"
 #include "tests/player/small_levels.h"
 #include "tools/replay/board_player.h"
 
@@ -196,6 +197,38 @@ TEST(MainMenu, TapToPlayOnAnEmptyBoardLoadsTheLevelFirst) {
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_FALSE(LevelController::HighlightedElements().empty()) << "a board with somebody to tap";
     EXPECT_EQ(player.Reads("Level"), LevelLabel(1));
+}
+
+TEST(MainMenu, TheSideButtonsSlideInAMomentAfterEachShowAndAQuickHideNeverStrandsThem) {
+    Player player;
+    Play(player, ONE_BUS);
+    player.Tap("Menu");
+    player.Tap("Quit");
+    ASSERT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<UIMainMenu>(); }));
+    auto x = [&](std::string_view name) {
+        return RectTransform::Of(*player.Find(name)).AnchoredPosition().x;
+    };
+    const float hidden = -UIMainMenu::STORE_AD_RIGHT_OFFSET_X;
+    for (std::string_view name : {"Store", "No ads", "Skins", "Profile"})
+        EXPECT_EQ(x(name), hidden) << name << " waits outside the screen";
+
+    player.Wait(1s);
+    const float place = x("Store");
+    EXPECT_GT(place, 0);
+    player.Tap("Store");
+    player.Wait(1s);
+    ASSERT_TRUE(UIController::IsDisplayed<UIStore>());
+
+    // The store closes and opens again before the menu's buttons are back: they come in once, and stay.
+    UIController::HidePage<UIStore>();
+    ASSERT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<UIMainMenu>(); }));
+    player.Wait(0.05s);
+    UIController::HidePage<UIMainMenu>();
+    player.Wait(0.05s);
+    UIController::ShowPage<UIMainMenu>();
+    player.Wait(1s);
+    for (std::string_view name : {"Store", "No ads", "Skins", "Profile"}) EXPECT_EQ(x(name), place) << name;
+    player.Tap("Skins");
 }
 
 } // namespace
