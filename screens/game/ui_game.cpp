@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_controller.h"
 #include "framework/language/language_utils.h"
+#include "framework/language/persistent_font_manager.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/board/level_controller.h"
@@ -48,6 +49,9 @@ void UILevelQuitPopUp::WhenCreated() {
 
 void UILevelQuitPopUp::Show() {
     Object().SetActive(true);
+    // It was off when the scene's texts were given the language's font.
+    if (auto* fonts = Pellio::Language::PersistentFontManager::Instance())
+        fonts->RegisterAndApplyFontToUI(&Object());
 }
 
 void UILevelQuitPopUp::Hide() {

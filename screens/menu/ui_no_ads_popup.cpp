@@ -1,6 +1,7 @@
 #include "screens/menu/ui_no_ads_popup.h"
 
 #include "framework/audio/audio_controller.h"
+#include "framework/language/persistent_font_manager.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "monetisation/ads/ads_manager.h"
 
@@ -10,6 +11,11 @@ namespace {
 constexpr float FADE_TIME = 0.4f;
 constexpr float SCALE = 1.1f;
 constexpr float SCALE_TIME = 0.5f;
+/// The backdrop darkens first, and the card pops up on it.
+constexpr float FADE_IN_TIME = 0.2f;
+constexpr float SCALE_IN_TIME = 0.3f;
+constexpr float FADE_OUT_TIME = 0.2f;
+constexpr float SCALE_OUT_TIME = 0.4f;
 
 } // namespace
 
@@ -29,20 +35,31 @@ void UINoAdsPopUp::WhenDisabled() {
     Pellio::IAPManager::OnPurchaseComplete().Remove(this);
 }
 
+void UINoAdsPopUp::SetCloseButtonsInteractable(bool interactable) {
+    bigCloseButton->interactable = interactable;
+    smallCloseButton->interactable = interactable;
+}
+
 void UINoAdsPopUp::Show() {
+    SetCloseButtonsInteractable(true);
+    if (auto* fonts = Pellio::Language::PersistentFontManager::Instance())
+        fonts->RegisterAndApplyFontToUI(&Object());
     Object().SetActive(true);
     removeAdsButton->UpdateState();
-    backFade.Show(FADE_TIME);
-    panelScalable.Show(SCALE, SCALE_TIME);
+    const Ref<UINoAdsPopUp> self = this;
+    backFade.Show(FADE_IN_TIME, 0, false, [self] {
+        if (self) self->panelScalable.Show(SCALE, SCALE_IN_TIME);
+    });
     UIController::OnPopupWindowOpened(*this);
 }
 
 void UINoAdsPopUp::ClosePanel() {
     if (!IsOpened()) return;
     AudioController::PlaySound(AudioController::AudioClips().buttonSound);
-    backFade.Hide(FADE_TIME);
+    SetCloseButtonsInteractable(false);
+    backFade.Hide(FADE_OUT_TIME);
     const Ref<UINoAdsPopUp> self = this;
-    panelScalable.Hide(SCALE, SCALE_TIME, 0, false, [self] {
+    panelScalable.Hide(SCALE, SCALE_OUT_TIME, 0, false, [self] {
         if (!self) return;
         self->Object().SetActive(false);
         UIController::OnPopupWindowClosed(*self);

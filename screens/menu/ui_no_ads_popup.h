@@ -24,6 +24,10 @@ public:
     void ClosePanel();
     void PurcaseCompleted(Pellio::ProductKeyType productKeyType);
     bool IsOpened() const override { return Object().ActiveSelf(); }
+
+private:
+    /// Off while the popup closes, so that a second press cannot close it twice.
+    void SetCloseButtonsInteractable(bool interactable);
 };
 
 } // namespace Corvane
