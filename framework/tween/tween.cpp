@@ -36,7 +36,9 @@ Tween& Driver() {
 
 } // namespace
 
-void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount) {
+void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount,
+                 GameObject* host) {
+    if (host && !State().instance) host->AddComponent<Tween>();
     Driver();
     List(UpdateMethod::Frame).SetCapacity(tweensUpdateCount);
     List(UpdateMethod::FixedStep).SetCapacity(tweensFixedUpdateCount);

@@ -10,7 +10,7 @@ using TweenColorCallback = std::function<void(Color)>;
 using TweenConditionCallback = std::function<void(TweenCase&)>;
 
 /// The game's main scheduler: it advances every animation, delayed call and wait on one of three lists.
-/// Its driver survives scene loads; `Init` makes it, or else the first case does.
+/// Its driver survives scene loads; `Init` puts it on the start-up object, or else the first case makes one.
 ///
 /// The forms that take an owner first end with that owner, so their callbacks may capture it as `this`.
 class Tween final : public Component {
@@ -19,8 +19,10 @@ public:
     static constexpr int DEFAULT_FIXED_UPDATE_COUNT = 30;
     static constexpr int DEFAULT_LATE_UPDATE_COUNT = 0;
 
-    /// Sets how many cases each list has room for. A full list grows, with a warning.
-    static void Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount);
+    /// Sets how many cases each list has room for. A full list grows, with a warning. Unless a driver is
+    /// already running, it is added to `host`, so that the loading routines it carries go with that object.
+    static void Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount,
+                     GameObject* host = nullptr);
 
     static void AddTween(const TweenHandle& tween, UpdateMethod tweenType);
 

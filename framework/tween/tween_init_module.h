@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/startup/init_module.h"
+#include "framework/startup/initializer.h"
 #include "framework/tween/tween.h"
 #include "platform/core/json.h"
 
@@ -25,7 +26,8 @@ public:
     }
 
     void CreateComponent() override {
-        Tween::Init(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount);
+        Tween::Init(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount,
+                    Initializer::InitializerObject());
         Ease::Init(customEasingFunctions);
     }
 };

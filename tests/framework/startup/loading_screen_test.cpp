@@ -2,6 +2,7 @@
 #include "framework/startup/initializer.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/loading_graphics.h"
+#include "framework/tween/tween_init_module.h"
 #include "framework/ui/system_message.h"
 #include "tests/support/stage.h"
 
@@ -35,7 +36,8 @@ private:
         const auto module = std::make_shared<InitializerInitModule>();
         module->manualControlMode = true;
         module->systemMessagesPrefab = messages;
-        GameObject::Create("Initializer").AddComponent<Initializer>().initSettings.modules = {module};
+        GameObject::Create("Initializer").AddComponent<Initializer>().initSettings.modules = {
+            module, std::make_shared<TweenInitModule>()};
 
         GameObject& root = GameObject::Create<RectTransform>("Loading screen");
         root.AddComponent<Canvas>();
@@ -64,7 +66,7 @@ TEST(LoadingScreen, StaysUntilTheGameIsReadyThenFadesInRealTimeAndGoes) {
     EXPECT_FALSE(scene.screen);
 }
 
-TEST(MessageCanvas, GoesUnderTheStartUpObjectAndOutlivesTheFirstScene) {
+TEST(MessageCanvas, GoesUnderTheStartUpObjectWithTheTweenDriverAndOutlivesTheFirstScene) {
     FirstScene scene(Prefab(
         "Messages", [](GameObject& root) { root.AddComponent<SystemMessage>().SetActive(false); },
         GameObject::Create<RectTransform>));
@@ -73,6 +75,7 @@ TEST(MessageCanvas, GoesUnderTheStartUpObjectAndOutlivesTheFirstScene) {
         Initializer::InitializerObject()->GetComponentInChildren<SystemMessage>(Inactive::Include);
     ASSERT_TRUE(messages);
     EXPECT_EQ(messages->Name(), "Messages");
+    EXPECT_TRUE(Initializer::InitializerObject()->GetComponent<Tween>());
 }
 
 TEST(MessageCanvas, ATemplateWithoutTheComponentIsRefused) {
