@@ -26,7 +26,8 @@ public:
     virtual void SelectSkin(ISkinData* skin) = 0;
 };
 
-/// Keeps which skin of each database is selected. Unlocking and selecting both mark the save.
+/// Keeps which skin of each database is selected. Unlocking and selecting both mark the save, so that a skin
+/// that cost nothing, such as a reward, is not lost with a launch that writes nothing else.
 class SkinsController final : public Component, public ISkinsProvider {
 public:
     using SkinCallback = Event<ISkinData*>::Handler;

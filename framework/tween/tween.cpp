@@ -5,6 +5,7 @@
 #include "platform/core/launch.h"
 #include "platform/scene/game_object.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Corvane {
@@ -70,6 +71,7 @@ TweenHandle Tween::DelayedCall(const Referable* owner, float delay, SimpleCallba
 
 TweenHandle Tween::NextFrame(SimpleCallback callback, int framesOffset, bool unscaledTime,
                              UpdateMethod updateMethod) {
+    if (std::ranges::find(UPDATE_METHODS, updateMethod) == UPDATE_METHODS.end()) return nullptr;
     return std::make_shared<SystemTweenCases::NextFrame>(framesOffset)
         ->OnComplete(std::move(callback))
         ->Start({TweenTiming::ENDLESS, 0, unscaledTime, updateMethod});
@@ -77,7 +79,8 @@ TweenHandle Tween::NextFrame(SimpleCallback callback, int framesOffset, bool uns
 
 TweenHandle Tween::NextFrame(const Referable* owner, SimpleCallback callback, int framesOffset,
                              bool unscaledTime, UpdateMethod updateMethod) {
-    return NextFrame(std::move(callback), framesOffset, unscaledTime, updateMethod)->SetOwner(owner);
+    const TweenHandle call = NextFrame(std::move(callback), framesOffset, unscaledTime, updateMethod);
+    return call ? call->SetOwner(owner) : nullptr;
 }
 
 TweenHandle Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,

@@ -32,7 +32,7 @@ public:
     static TweenHandle DelayedCall(const Referable* owner, float delay, SimpleCallback callback,
                                    bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Frame);
 
-    /// Calls back `framesOffset` passes of the list from now.
+    /// Calls back `framesOffset` passes of the list from now. Null for a value that names no list.
     static TweenHandle NextFrame(SimpleCallback callback, int framesOffset = 1, bool unscaledTime = false,
                                  UpdateMethod updateMethod = UpdateMethod::Frame);
     static TweenHandle NextFrame(const Referable* owner, SimpleCallback callback, int framesOffset = 1,

@@ -21,7 +21,15 @@ struct FloatingTexts : testing::Test {
             root.Object().AddComponent<FloatingTextHitBehavior>().floatingText =
                 root.Object().AddComponent<Text>();
         });
-        controller.floatingTextCases = {{"Broken", {}}, {"Gain", gain}, {"Hit", hit}};
+        const Prefab upgrade = UIPrefab("Upgrade", [](RectTransform& root) {
+            auto& label = root.Object().AddComponent<FloatingTextUpgradesBehavior>();
+            RectTransform& container = RectTransform::Create("Container", &root);
+            label.containerTransform = container;
+            label.containerCanvasGroup = container.Object().AddComponent<CanvasGroup>();
+            label.iconImage = RectTransform::Create("Icon", &container).Object().AddComponent<Image>();
+            label.floatingText = RectTransform::Create("Text", &container).Object().AddComponent<Text>();
+        });
+        controller.floatingTextCases = {{"Broken", {}}, {"Gain", gain}, {"Hit", hit}, {"Upgrade", upgrade}};
         controller.Init();
         EXPECT_EQ(stage.log.TakeErrors("Floating Text (Broken) initialization failed."), 1);
     }
@@ -52,6 +60,28 @@ TEST_F(FloatingTexts, ALabelTakenBackEarlyGetsAWholeSecondOuting) {
     EXPECT_EQ(Spawn("Gain"), label);
     stage.Wait(0.8s);
     EXPECT_TRUE(label->IsActiveAndEnabled());
+}
+
+TEST_F(FloatingTexts, AnUpgradeLabelTracksItsTargetOnlyWhenFixedAfterItsOuting) {
+    Transform& parent = GameObject::Create("Parent").GetTransform();
+    Transform& target = GameObject::Create("Target").GetTransform();
+    auto* label = static_cast<FloatingTextUpgradesBehavior*>(Spawn("Upgrade"));
+    label->GetTransform().SetParent(&parent);
+    label->FixToTarget(target, {0, 1, 0});
+    target.SetPosition({5, 0, 0});
+    stage.Wait(0.5s);
+    EXPECT_EQ(label->GetTransform().Position(), Vector3(5, 1, 0));
+    EXPECT_EQ(label->floatingText->GetText(), "+5");
+
+    stage.Wait(0.6s);
+    EXPECT_FALSE(label->IsActiveAndEnabled());
+    EXPECT_EQ(label->GetTransform().Parent(), nullptr) << "Hidden labels leave whatever they were put in";
+
+    label->FixToTarget(target, {0, 1, 0});
+    EXPECT_EQ(Spawn("Upgrade"), label);
+    target.SetPosition({-5, 0, 0});
+    stage.Wait(0.2s);
+    EXPECT_EQ(label->GetTransform().Position(), Vector3(2, 0, 0)) << "Its outing let go of the old target";
 }
 
 } // namespace

@@ -79,6 +79,7 @@ TEST_F(Tweens, NextFrameFromWithinAPassWaitsForTheNextOne) {
         trail += '.';
     }
     EXPECT_EQ(trail, ".1..3.");
+    EXPECT_FALSE(Tween::NextFrame(Mark('x'), 1, false, UpdateMethod(3))) << "There is no fourth list";
 }
 
 TEST_F(Tweens, WhatBelongsToADestroyedObjectGoesSilently) {
