@@ -84,8 +84,8 @@ void IAPManager::BuyProduct(ProductKeyType key) {
 }
 
 void IAPManager::RestorePurchases() {
-    if (!IsReady()) return;
-    State().wrapper->RestorePurchases();
+    // As for buying: the wrapper of a store that has not started only says so.
+    if (Monetization::IsActive() && State().wrapper) State().wrapper->RestorePurchases();
 }
 
 ProductData IAPManager::GetProductData(ProductKeyType key) {

@@ -152,6 +152,13 @@ TEST(Purchases, WithoutAStoreNothingIsAskedAndPricesReadZero) {
     EXPECT_FALSE(player.Sees("Loading panel"));
     EXPECT_FALSE(player.Sees("Test purchase"));
     EXPECT_EQ(player.Reads("Toast"), "Network error. Please try again later");
+
+    player.Wait(3.5s);
+    ASSERT_FALSE(player.Sees("Toast"));
+    IAPManager::RestorePurchases();
+    player.Frame();
+    EXPECT_FALSE(player.Sees("Loading panel"));
+    EXPECT_EQ(player.Reads("Toast"), "Network error. Please try again later");
 }
 
 } // namespace
