@@ -2,12 +2,16 @@
 
 #include "gameplay/board/level_controller.h"
 #include "gameplay/buses/environment_behavior.h"
+#include "platform/core/log.h"
 #include "platform/services/window.h"
 
 #include <cmath>
 
 namespace Corvane::Stavoro {
 namespace {
+
+/// The margin on the larger of the two angles in the reported final value.
+constexpr float FINAL_MARGIN = 1.05f;
 
 float Degrees(float radians) {
     return radians * 180 / std::numbers::pi_v<float>;
@@ -49,8 +53,13 @@ void CameraFOVAdjuster::EachFrame() {
 
     const float aspect = Screen().Aspect();
     const float d = cameraDistanceToGround;
+    const float heightFov = 2 * Degrees(std::atan(groundHeight / 2 / d));
     const float widthFov = 2 * Degrees(std::atan((groundWidth / 2 / d) / aspect));
+    const float heightFovAspect = 2 * Degrees(std::atan((groundHeight / 2 / d) / aspect));
     camera->fieldOfView = widthFov;
+    // The final value, with room for the stop, is reported for tuning; the width alone is applied.
+    Log::Info("Aspect: {0}, V-FOV for height: {1}, V-FOV for width: {2}, Final: {3}", aspect, heightFov,
+              widthFov, std::max(heightFovAspect, widthFov) * FINAL_MARGIN);
 }
 
 } // namespace Corvane::Stavoro
