@@ -9,17 +9,15 @@
 using namespace Pellio;
 
 void TutorialDescriptionController::InitializeTutorial(const TutorialDescription& description) {
-    if (description.descriptionKey.empty()) {
-        if (spawnedTutorialCanvas) Destroy(spawnedTutorialCanvas);
-        spawnedTutorialCanvas = nullptr;
-        return;
-    }
+    // The advice of the level before is no advice for this one, whatever this one shows.
+    if (spawnedTutorialCanvas) Destroy(spawnedTutorialCanvas);
+    spawnedTutorialCanvas = nullptr;
+    if (description.descriptionKey.empty()) return;
     // A level drawn to play on past the end of the list is not the one that the advice was written for.
     const LevelSave& save = GameController::Save();
     if (save.RealLevelNumber != save.DisplayLevelNumber) return;
     if (!tutorialDescriptionCanvas) return;
 
-    if (spawnedTutorialCanvas) Destroy(spawnedTutorialCanvas);
     GameObject& canvas = tutorialDescriptionCanvas.Instantiate();
     spawnedTutorialCanvas = canvas;
 

@@ -4,7 +4,7 @@
 #include "gameplay/levels/level_data.h"
 
 /// A line of advice over the board, from the level's data. One is shown at a time, until a later level load
-/// removes or replaces it.
+/// replaces or removes it; a level drawn past the end of the list shows none.
 class TutorialDescriptionController final : public Corvane::SceneSingleton<TutorialDescriptionController> {
 public:
     /// A world-space canvas whose second child holds the text.
@@ -12,6 +12,9 @@ public:
 
     /// Only for a level played as itself, not as a replacement drawn beyond the end of the list.
     void InitializeTutorial(const Corvane::TutorialDescription& description);
+
+    /// The advice shown now, or null.
+    Corvane::GameObject* Shown() const { return spawnedTutorialCanvas; }
 
 private:
     Corvane::Ref<Corvane::GameObject> spawnedTutorialCanvas;

@@ -1,6 +1,10 @@
+#include "framework/language/language_utils.h"
 #include "gameplay/tutorial/level_tutorial.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "gameplay/tutorial/tutorial_description_controller.h"
+#include "platform/text/text.h"
 #include "tests/gameplay/powerups/level_play.h"
+#include "tests/player/fixture_level.h"
 
 namespace Testing {
 namespace {
@@ -64,6 +68,40 @@ TEST(LevelTutorial, ThePointerGoesWithItsLevel) {
     GameController::LoadLevel(9);
     player.Frame(2);
     EXPECT_FALSE(TutorialCanvasController::IsPointerShown()) << "a level without steps";
+}
+
+/// The words of the advice shown now, or nothing.
+std::string AdviceShown() {
+    const GameObject* canvas = TutorialDescriptionController::Instance().Shown();
+    if (!canvas || canvas->GetTransform().ChildCount() < 2) return {};
+    const Text* text = canvas->GetTransform().Child(1).Object().GetComponentInChildren<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+TEST(TutorialDescription, ALevelShowsItsOwnAdviceOverTheBoardAndADrawnOneShowsNone) {
+    Player player;
+    const std::string tap = Pellio::Language::LanguageUtils::GetLocaleString("Tutorial_Tap");
+    ASSERT_FALSE(tap.empty());
+    EXPECT_EQ(AdviceShown(), tap) << "the first level explains the tap";
+    EXPECT_EQ(TutorialDescriptionController::Instance().Shown()->GetTransform().Position(),
+              LevelController::LoadedStageData()->tutorialDescription.canvasWorldPosition);
+
+    LevelData advised = Level({"R R R"});
+    advised.tutorialDescription = {.descriptionKey = "Tutorial_Dock", .canvasWorldPosition = {0, 0, -5}};
+    const std::string dock = Pellio::Language::LanguageUtils::GetLocaleString("Tutorial_Dock");
+    constexpr int PAST_THE_END = 20;
+    PlayFixtureLevel(advised, PAST_THE_END);
+    player.Frame();
+    EXPECT_EQ(TutorialDescriptionController::Instance().Shown(), nullptr)
+        << "drawn past the list, it keeps its own advice and the last level's is gone too";
+
+    PlayFixtureLevel(advised, 0);
+    player.Frame();
+    EXPECT_EQ(AdviceShown(), dock);
+
+    PlayFixtureLevel(Level({"R R R"}), 0);
+    player.Frame();
+    EXPECT_EQ(TutorialDescriptionController::Instance().Shown(), nullptr) << "a level without advice";
 }
 
 } // namespace
