@@ -57,6 +57,8 @@ void CameraFOVAdjuster::EachFrame() {
     const float widthFov = 2 * Degrees(std::atan((groundWidth / 2 / d) / aspect));
     const float heightFovAspect = 2 * Degrees(std::atan((groundHeight / 2 / d) / aspect));
     camera->fieldOfView = widthFov;
+    if (widthFov == reportedFov) return;
+    reportedFov = widthFov;
     // The final value, with room for the stop, is reported for tuning; the width alone is applied.
     Log::Info("Aspect: {0}, V-FOV for height: {1}, V-FOV for width: {2}, Final: {3}", aspect, heightFov,
               widthFov, std::max(heightFovAspect, widthFov) * FINAL_MARGIN);

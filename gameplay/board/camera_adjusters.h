@@ -44,6 +44,8 @@ private:
     float groundWidth = 0;
     float groundHeight = 0;
     float cameraDistanceToGround = 0;
+    /// The angle last reported, so that a fit that stays the same is not written to the log every frame.
+    float reportedFov = -1;
 };
 
 } // namespace Corvane::Stavoro

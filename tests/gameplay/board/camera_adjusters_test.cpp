@@ -50,7 +50,9 @@ TEST(CameraAdjusters, TheGroundOneFitsTheBackRowAcrossTheScreenAndWaitsForItsCor
                                      (float(player.window->size.x) / float(player.window->size.y))) *
                            180 / std::numbers::pi_v<float>;
     EXPECT_NEAR(camera.fieldOfView, expected, 0.01);
-    EXPECT_GE(player.log.Count("Aspect: "), 1);
+    // Reported once for the fit, not again for each frame that keeps it.
+    player.Frame(3);
+    EXPECT_EQ(player.log.Count("Aspect: "), 1);
 
     // A back corner gone: the angle stays as it was.
     TapCellOf(player, {0, 0});
