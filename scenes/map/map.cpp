@@ -27,7 +27,7 @@ constexpr float GRASS_DEPTH = 0.05f;
 constexpr float GRASS_WIDTH_FACTOR = 4;
 constexpr float START_GRASS_HEIGHT = 30;
 
-constexpr float CURRENT_LEVEL_HEIGHT = 0.47f;
+constexpr float CURRENT_LEVEL_HEIGHT = 0.54f;
 constexpr float FIRST_CHUNK_MAX_HEIGHT = 0.4f;
 
 constexpr float STOP_SIZE = 170;
@@ -193,8 +193,9 @@ MapBehavior& LevelMap() {
     object.AddComponent<InputController>();
     auto& map = object.AddComponent<MapBehavior>();
     map.data.chunks = MapChunks();
-    // The current level stands between the menu's hint and its logo, and the first level there too, with
-    // the bus station under the hint and the play button.
+    // The current level stands high enough that the stop played before it shows whole above the menu's
+    // play button, and the next one below the logo; the first level stands lower, with the bus station
+    // under the hint and the play button.
     map.data.currentLevelVerticalOffset = CURRENT_LEVEL_HEIGHT;
     map.data.firstChunkMaxLevelVerticalOffset = FIRST_CHUNK_MAX_HEIGHT;
     return map;

@@ -1,5 +1,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "platform/core/json.h"
+#include "platform/ui/layout/fitters.h"
+#include "platform/ui/layout/layout_group.h"
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/pages.h"
 #include "screens/results/ui_level_complete.h"
@@ -87,9 +89,14 @@ void LevelCompletePage(const Component& mainCanvas) {
     RectTransform& reward =
         Node(safe, "Reward", {.size = {520, 140}, .anchor = Anchor::TOP, .at = {0, -710}});
     page.rewardLabel = UIScaleAnimation(Ref<Component>(reward));
-    Picture(reward, "icons/coin", {.size = {130, 130}, .anchor = Anchor::LEFT, .at = {80, 0}});
-    page.rewardAmountText = Label(reward, {"+0"}, 110, Fill({160, 0, 20, 0}));
-    page.rewardAmountText->alignment = TextAlignment::Left;
+    // The coin and the amount stand as one group in the middle, however wide the amount grows as it counts.
+    auto& row = reward.Object().AddComponent<HorizontalLayoutGroup>();
+    row.spacing = 20;
+    Picture(reward, "icons/coin", {.size = {130, 130}});
+    Text& amount = Label(reward, {"+0"}, 110, {.size = {340, 140}});
+    amount.Object().AddComponent<ContentSizeFitter>().horizontalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    page.rewardAmountText = amount;
 
     CurrencyUIPanelSimple& coins =
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}});
@@ -101,10 +108,11 @@ void LevelCompletePage(const Component& mainCanvas) {
     page.gaugeMultiplier = Gauge(multiplier, page);
 
     page.homeButton = IconButton(safe, "Home", "icons/home", ButtonStyle::Neutral,
-                                 {.size = {170, 170}, .anchor = Anchor::BOTTOM, .at = {-280, 200}});
+                                 {.size = {170, 170}, .anchor = Anchor::BOTTOM, .at = {-252.5f, 200}});
     page.homeButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.homeButton));
-    page.nextLevelButton = IconTextButton(safe, "Next", "icons/next", Key("Next"), ButtonStyle::Confirm,
-                                          {.size = {440, 170}, .anchor = Anchor::BOTTOM, .at = {90, 200}});
+    page.nextLevelButton =
+        IconTextButton(safe, "Next", "icons/next", Key("Next"), ButtonStyle::Confirm,
+                       {.size = {440, 170}, .anchor = Anchor::BOTTOM, .at = {117.5f, 200}});
     page.nextLevelButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.nextLevelButton));
 }
 

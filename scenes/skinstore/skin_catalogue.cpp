@@ -2,6 +2,9 @@
 #include "scenes/environment/environment.h"
 #include "scenes/skinstore/skin_store.h"
 #include "screens/skinstore/skin_preview_3d.h"
+#include "screens/skinstore/ui_skin_store.h"
+
+#include "framework/ui/pages/ui_controller.h"
 
 #include "platform/core/clock.h"
 #include "platform/scene/models/model.h"
@@ -16,6 +19,7 @@ using Corvane::SkinStore::SkinStoreDatabase;
 using Corvane::SkinStore::SkinStoreProductData;
 using Corvane::SkinStore::SkinTab;
 using Corvane::SkinStore::TabData;
+using Corvane::SkinStore::UISkinStore;
 using Price = SkinStoreProductData::PurchaseType;
 
 struct EnvironmentSkin {
@@ -93,6 +97,39 @@ private:
     float angle = -30;
 };
 
+/// Points the preview camera so that the stand shows where the page puts its 2D picture, and at the size
+/// the page's pictures have: the page's units, not the screen's height, set the view's height. The
+/// camera draws the whole screen into the page's raw image, so a spot on the texture is that spot on
+/// the screen.
+class PreviewFraming final : public Component {
+public:
+    /// What the aim falls on, in the stage's space: the middle of the stand and the bus on it.
+    Vector3 aim{0, 0.2f, 0};
+    /// The view's height on a page as tall as the canvas's reference, 1920 units.
+    float referenceFieldOfView = 40;
+    static constexpr float REFERENCE_PAGE_HEIGHT = 1920;
+
+    void EachLateFrame() override {
+        const UISkinStore* page = Corvane::UIController::TryGetPage<UISkinStore>();
+        auto* camera = Object().GetComponent<Camera>();
+        if (!page || !page->preview2DImage || !camera) return;
+        const RectTransform& root = RectTransform::Of(page->Object());
+        const Rect screen = root.WorldBounds();
+        if (screen.IsEmpty() || root.Size().y <= 0) return;
+        const float spotY = RectTransform::Of(page->preview2DImage->Object()).WorldCenter().y;
+        const float aboveMiddle = (spotY - screen.Center().y) / (screen.height / 2);
+
+        const float halfView =
+            std::tan(glm::radians(referenceFieldOfView / 2)) * root.Size().y / REFERENCE_PAGE_HEIGHT;
+        camera->fieldOfView = glm::degrees(2 * std::atan(halfView));
+        // Looks down at the aim, then further down by the angle at which the spot stands above the middle.
+        const Vector3 toAim = aim - GetTransform().LocalPosition();
+        const float down = std::atan2(-toAim.y, std::hypot(toAim.x, toAim.z));
+        const float lift = std::atan(aboveMiddle * halfView);
+        GetTransform().SetLocalEulerAngles({glm::degrees(down + lift), 0, 0});
+    }
+};
+
 /// A stand far below the level with a camera that looks down on it at three quarters.
 Prefab BusPreviewStage() {
     return Prefab("Bus preview stage", [](GameObject& root) {
@@ -104,12 +141,13 @@ Prefab BusPreviewStage() {
         preview.prefabParent = turntable.GetTransform();
 
         GameObject& eye = GameObject::Create("Preview camera", &root.GetTransform());
-        // Looking down at 22 degrees from 22 units, pitched so that the stand shows in the page's
-        // preview area, above the product panel.
+        // Looking down at 22 degrees from 22 units; the framing pitches it so that the stand shows in
+        // the page's preview area, above the product panel.
         eye.GetTransform().SetLocalPosition({0, 8.9f, -20.4f});
         eye.GetTransform().SetLocalEulerAngles({35, 0, 0});
         auto& camera = eye.AddComponent<Camera>();
         camera.fieldOfView = 40;
+        eye.AddComponent<PreviewFraming>();
         camera.backgroundColor = Color::Hex(0xCFE8FF);
         preview.previewCamera = camera;
     });

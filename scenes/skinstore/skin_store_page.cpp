@@ -17,8 +17,8 @@ using Corvane::SkinStore::UISkinStoreTab;
 constexpr float PANEL_HEIGHT = 900;
 constexpr float TAB_ROW_HEIGHT = 130;
 constexpr float TILE_SIZE = 270;
-/// The middle of the space between the title and the panel, from the screen's middle.
-constexpr float PREVIEW_Y = 470;
+/// From the safe area's top to the foot of the title row's tallest piece, the close button.
+constexpr float TITLE_ROW_FOOT = 164;
 
 /// A product tile: the skin's picture on a coloured mask, a price tag over its foot, and a ring for the
 /// selected one. It is named after nothing: the page names each tile after its product.
@@ -108,7 +108,6 @@ void SkinStorePage(const Component& mainCanvas) {
 
     RectTransform& safe = Node(root, "Safe area");
     page.safeAreaRectTransform = safe;
-    page.preview2DImage = Picture(safe, "skins/environment_town", {.size = {560, 440}, .at = {0, PREVIEW_Y}});
 
     CurrencyUIPanelSimple& coins =
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}}, true);
@@ -118,9 +117,15 @@ void SkinStorePage(const Component& mainCanvas) {
                                   {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
     Label(safe, Key("Skins"), 80, {.size = {520, 110}, .anchor = Anchor::TOP, .at = {0, -100}});
 
+    // The preview sits in the middle of the space between the title row and the panel's resting top, at
+    // every screen shape; the 3D stage's camera aims at the 2D picture's place, so both show in one spot.
+    RectTransform& aboveTabBar = AboveTabBar(safe);
+    RectTransform& spot = Node(aboveTabBar, "Preview spot", Fill({0, TITLE_ROW_FOOT, 0, PANEL_HEIGHT}));
+    page.preview2DImage = Picture(spot, "skins/environment_town", {.size = {560, 440}});
+
     // The panel rises from below the screen and rests on the tab bar.
     RectTransform& panel = Node(
-        AboveTabBar(safe), "Products panel",
+        aboveTabBar, "Products panel",
         {.size = {0, PANEL_HEIGHT}, .anchor = Anchor::BOTTOM, .at = {0, PANEL_HEIGHT / 2}, .stretchX = true});
     page.productsPanel = panel;
     Image& panelBack = Panel(panel, "ui/card", Fill({-20, 0, -20, -40}));
