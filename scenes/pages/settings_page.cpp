@@ -30,15 +30,17 @@ void LinksRow(const Component& column) {
     RectTransform& row = Node(column, "Links row", {.size = ROW_SIZE});
     row.Object().AddComponent<SettingsElementsGroup>();
     row.Object().AddComponent<HorizontalLayoutGroup>();
-    const auto link = [&]<class Link>(const std::string& name) -> Link& {
-        RectTransform& cell = Node(row, name + " cell", {.size = {ROW_SIZE.x / 3, ROW_SIZE.y}});
-        Button& button =
-            TextButton(cell, name, Key(name), ButtonStyle::Neutral, {.size = {ROW_SIZE.x / 3 - 12, 140}});
+    // The privacy link's name is the longest in every language, so its button takes the larger share and
+    // its text need not shrink far below the others'.
+    const auto link = [&]<class Link>(const std::string& name, float share) -> Link& {
+        const float width = ROW_SIZE.x * share;
+        RectTransform& cell = Node(row, name + " cell", {.size = {width, ROW_SIZE.y}});
+        Button& button = TextButton(cell, name, Key(name), ButtonStyle::Neutral, {.size = {width - 12, 140}});
         return button.Object().AddComponent<Link>();
     };
-    link.operator()<SettingsPrivacyButton>("Privacy");
-    link.operator()<SettingsTermsButton>("Terms");
-    link.operator()<SettingsLinkButton>("Help").url = "https://stavoro.example/help";
+    link.operator()<SettingsPrivacyButton>("Privacy", 0.4f);
+    link.operator()<SettingsTermsButton>("Terms", 0.3f);
+    link.operator()<SettingsLinkButton>("Help", 0.3f).url = "https://stavoro.example/help";
 }
 
 /// Restores what was bought before; the row hides with its button.

@@ -115,7 +115,8 @@ void SkinStorePage(const Component& mainCanvas) {
     page.coinsPanelFade = UIFadeAnimation(Ref<Component>(coins));
     page.closeButton = IconButton(safe, "Close", "icons/close", ButtonStyle::Danger,
                                   {.size = {128, 128}, .anchor = Anchor::TOP_RIGHT, .at = {-100, -100}});
-    Label(safe, Key("Skins"), 80, {.size = {520, 110}, .anchor = Anchor::TOP, .at = {0, -100}});
+    // Narrow enough to stay clear of the coin counter's plus button, so a long name shrinks instead.
+    Label(safe, Key("Skins"), 80, {.size = {200, 110}, .anchor = Anchor::TOP, .at = {0, -100}});
 
     // The preview sits in the middle of the space between the title row and the panel's resting top, at
     // every screen shape; the 3D stage's camera aims at the 2D picture's place, so both show in one spot.
