@@ -95,6 +95,9 @@ void BuildLoadingScreen() {
     loading.canvasScaler = root.GetComponent<CanvasScaler>();
     loading.backgroundImage = Backdrop(root, "branding/loading");
     loading.backgroundImage->raycastTarget = true;
+    // A screen wider than the picture cuts it above and below, three parts sky to one part ground: so the
+    // caption stays on the grass and the logo mostly over the sky.
+    loading.backgroundImage->GetRectTransform().SetPivot({0.5f, 0.25f});
     loading.logoImage = Picture(root, "branding/logo", {.size = {900, 420}, .at = {0, 470}});
     loading.loadingText = Label(root, {}, 76, {.size = {800, 120}, .anchor = Anchor::BOTTOM, .at = {0, 170}});
 }

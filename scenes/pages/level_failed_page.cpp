@@ -27,7 +27,8 @@ void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 60}});
     rays.color = Palette::SKY.WithAlpha(0.45f);
     page.shineEffect = rays.Object().AddComponent<ShineEffect>();
-    Picture(header, "results/lose", {.size = {620, 425}, .at = {0, 56}});
+    // Its top stays under the lives counter and its platform clear above the title.
+    Picture(header, "results/lose", {.size = {580, 398}, .at = {0, 66}});
 
     RectTransform& label = Node(header, "Level failed", {.size = {900, 130}, .at = {0, -190}});
     page.levelFailed = UIScaleAnimation(Ref<Component>(label));
