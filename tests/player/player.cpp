@@ -47,6 +47,13 @@ GameObject* Player::Find(std::string_view name) const {
     return nullptr;
 }
 
+void Player::LeaveTheTutorial() {
+    Wait(1s);
+    Tap("Menu");
+    Tap("Quit");
+    Wait(1.5s);
+}
+
 void Player::Tap(std::string_view name) {
     const GameObject* target = Find(name);
     ASSERT_TRUE(target) << '"' << name << "\" is not shown";

@@ -33,6 +33,10 @@ public:
     bool Sees(std::string_view name) const { return Find(name) != nullptr; }
     void Tap(std::string_view name);
 
+    /// A first launch opens on the tutorial level: this waits a second in it, quits it through its menu as a
+    /// player would, and waits for the menu to settle.
+    void LeaveTheTutorial();
+
     /// The first text shown on or under the object.
     std::string Reads(std::string_view name) const;
 

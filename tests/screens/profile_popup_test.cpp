@@ -19,13 +19,6 @@ namespace {
 
 using Corvane::GameController;
 
-void LeaveTheTutorial(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
-}
-
 void Type(Player& player, std::string text) {
     player.Send({.type = WindowEvent::Type::Text, .text = std::move(text)});
 }
@@ -49,7 +42,7 @@ bool IsMarked(Player& player, int profileId) {
 
 TEST(ProfilePopup, SavesANameOfFourCharactersAndTheChosenAvatarForTheMenuAndTheBoards) {
     Player player;
-    LeaveTheTutorial(player);
+    player.LeaveTheTutorial();
     const UserData before = GameController::UserProfileData();
 
     player.Tap("Profile");
@@ -124,7 +117,7 @@ TEST(ProfilePopup, SavesANameOfFourCharactersAndTheChosenAvatarForTheMenuAndTheB
 
     // The next launch keeps both, and the grid puts the new avatar first.
     player.RelaunchAfter(1min);
-    LeaveTheTutorial(player);
+    player.LeaveTheTutorial();
     player.Tap("Profile");
     player.Wait(1s);
     EXPECT_EQ(player.Reads("Name field"), "Zoë<b>xyzwv");
@@ -133,7 +126,7 @@ TEST(ProfilePopup, SavesANameOfFourCharactersAndTheChosenAvatarForTheMenuAndTheB
 
 TEST(ProfilePopup, ClosingWithoutSavingChangesNothing) {
     Player player;
-    LeaveTheTutorial(player);
+    player.LeaveTheTutorial();
     const UserData before = GameController::UserProfileData();
     player.Tap("Profile");
     player.Wait(1s);

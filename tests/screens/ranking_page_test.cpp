@@ -14,10 +14,7 @@ namespace {
 using Corvane::GameController;
 
 void OpenRanking(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
+    player.LeaveTheTutorial();
     player.Tap("Ranking tab");
 }
 

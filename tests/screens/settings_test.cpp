@@ -56,10 +56,7 @@ TEST(Settings, CloseByTheCrossOrByAPressOutsideEvenWhileStillOpening) {
 
 TEST(Settings, OverTheMenuItHoldsTheMapStillAndAPressOutsideOnlyClosesIt) {
     Player player;
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
+    player.LeaveTheTutorial();
     const auto stopHeight = [&] {
         const RectTransform& rect = RectTransform::Of(*player.Find("Map level 1"));
         return LocalPointToScreen(rect, rect.GetRect().Center()).y;

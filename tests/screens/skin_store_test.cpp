@@ -28,10 +28,7 @@ using Platform::Transform;
 
 /// A first launch starts the tutorial level; this leaves it for the menu and opens the store there.
 void OpenStore(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
+    player.LeaveTheTutorial();
     player.Tap("Skins");
     player.Wait(1s);
 }

@@ -11,10 +11,7 @@ using Corvane::LivesManager;
 
 /// A first launch starts the tutorial level; this leaves it for the menu, with two lives spent.
 void MenuWithTwoLivesLeft(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
+    player.LeaveTheTutorial();
     for (int i = 0; i < 3; ++i) LivesManager::RemoveLife();
     player.Wait(40s);
 }

@@ -27,10 +27,7 @@ constexpr std::string_view ONE_BUS = R"({
 
 /// A first launch starts the tutorial level; this leaves it for the menu.
 void LeaveForTheMenu(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
+    player.LeaveTheTutorial();
 }
 
 /// Taps the front row and runs until the result page is up.

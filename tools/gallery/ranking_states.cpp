@@ -7,21 +7,14 @@
 namespace Testing {
 namespace {
 
-void LeaveTheTutorial(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
-}
-
 void OpenRanking(Player& player) {
-    LeaveTheTutorial(player);
+    player.LeaveTheTutorial();
     player.Tap("Ranking tab");
     player.Wait(2s);
 }
 
 void OpenProfile(Player& player) {
-    LeaveTheTutorial(player);
+    player.LeaveTheTutorial();
     player.Tap("Profile");
     player.Wait(1s);
 }

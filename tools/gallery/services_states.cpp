@@ -23,13 +23,6 @@ PlayerSetup WithServices() {
     }};
 }
 
-void LeaveTheTutorial(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
-}
-
 /// Serves every kind of ad through `provider`, as the settings would.
 void ServeThrough(Player& player, AdProvider provider) {
     MonetizationSettings settings = LoadData<MonetizationSettings>("monetization.json");
@@ -48,7 +41,7 @@ std::vector<GalleryState> ServicesGalleryStates() {
     return {
         {"ads_mediation_rewarded",
          [](Player& player) {
-             LeaveTheTutorial(player);
+             player.LeaveTheTutorial();
              ServeThrough(player, AdProvider::MaxAds);
              AdsManager::ShowRewardBasedVideo(nullptr, true);
              player.Wait(2s);
@@ -56,7 +49,7 @@ std::vector<GalleryState> ServicesGalleryStates() {
          WithServices()},
         {"ads_mobile_interstitial",
          [](Player& player) {
-             LeaveTheTutorial(player);
+             player.LeaveTheTutorial();
              ServeThrough(player, AdProvider::AdMob);
              AdsManager::ShowBanner();
              player.Wait(42s);
@@ -66,7 +59,7 @@ std::vector<GalleryState> ServicesGalleryStates() {
          WithServices()},
         {"ads_mobile_banner",
          [](Player& player) {
-             LeaveTheTutorial(player);
+             player.LeaveTheTutorial();
              ServeThrough(player, AdProvider::AdMob);
              AdsManager::ShowBanner();
              player.Wait(0.5s);
@@ -74,7 +67,7 @@ std::vector<GalleryState> ServicesGalleryStates() {
          WithServices()},
         {"rating_popup",
          [](Player& player) {
-             LeaveTheTutorial(player);
+             player.LeaveTheTutorial();
              RatingServiceInitModule::Instance().UpdateTotalWins(true);
              RatingServiceInitModule::Instance().UpdateTotalWins(true);
              // The review request is answered on the stand-in's own thread.

@@ -8,10 +8,7 @@ namespace Testing {
 namespace {
 
 void OpenStore(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
+    player.LeaveTheTutorial();
     CurrenciesController::Set(CurrencyType::Coins, 320);
     player.Tap("Skins");
     player.Wait(1.5s);
@@ -26,10 +23,7 @@ void OpenBusTab(Player& player) {
 /// The level behind the menu, dressed in the chosen skin as the store would leave it, then played.
 GalleryState LevelIn(std::string skin) {
     return {"level_" + skin, [skin](Player& player) {
-                player.Wait(1s);
-                player.Tap("Menu");
-                player.Tap("Quit");
-                player.Wait(1.5s);
+                player.LeaveTheTutorial();
                 SkinsController::Instance()->UnlockSkin(skin, true);
                 player.Wait(0.5s);
                 player.Tap("Tap to play");

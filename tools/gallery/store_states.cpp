@@ -18,15 +18,8 @@ PlayerSetup WithTestStore() {
     }};
 }
 
-void LeaveTheTutorial(Player& player) {
-    player.Wait(1s);
-    player.Tap("Menu");
-    player.Tap("Quit");
-    player.Wait(1.5s);
-}
-
 void OpenStore(Player& player) {
-    LeaveTheTutorial(player);
+    player.LeaveTheTutorial();
     player.Tap("Store");
     player.Wait(1.5s);
 }
@@ -62,7 +55,7 @@ std::vector<GalleryState> StoreGalleryStates() {
          WithTestStore()},
         {"no_ads_popup",
          [](Player& player) {
-             LeaveTheTutorial(player);
+             player.LeaveTheTutorial();
              player.Tap("No ads");
              player.Wait(1s);
          },
