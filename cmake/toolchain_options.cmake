@@ -26,9 +26,15 @@ if(STAVORO_SANITIZE)
   add_compile_options(-fsanitize=${STAVORO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(STAVORO_SANITIZED _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${STAVORO_SANITIZE})
-  # Every test program runs through this, which gives a second run only to one whose leak checker crashed.
+  # The leak checker scans the thread-local blocks that the C library allocates for a library loaded
+  # later (the GL driver's), and learns of them by intercepting __tls_get_addr. This compiler's runtime
+  # then takes a block that starts 16 bytes into a page for one of an old C library's, and reads its
+  # bounds from the 16 bytes before it, which are the allocator's own header: the tracer scans from a tiny
+  # address and crashes as the program exits. Where a block lands depends on the heap's history, so a test
+  # may crash so every time on one machine and never on another. Not intercepted, those blocks are ordinary
+  # heap blocks, reached through the C library's table like any other. Every test runs with that setting.
   if(STAVORO_SANITIZE MATCHES "address")
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/rerun-if-checker-crashed)
+    set(CMAKE_CROSSCOMPILING_EMULATOR env ASAN_OPTIONS=intercept_tls_get_addr=0)
   endif()
 endif()
 
