@@ -26,18 +26,18 @@ void AskTestPurchase(const Platform::StoreProduct& product, std::function<void(b
 
     Image& ribbon = Panel(sheet, "ui/badge", {.size = {620, 96}, .anchor = Anchor::TOP, .at = {0, -80}});
     ribbon.color = Palette::GOLD;
-    Label(ribbon, {"TEST PURCHASE"}, 48, Fill(Insets::All(10)), LabelStyle::Ink);
+    Label(ribbon, Key("Test_store_title"), 48, Fill(Insets::All(10)), LabelStyle::Ink);
     Label(sheet, {product.title}, 70, {.size = {900, 110}, .anchor = Anchor::TOP, .at = {0, -210}},
           LabelStyle::Ink);
     const std::string price = fmt::format("{} {}.{:02}", product.isoCurrencyCode, product.priceCents / 100,
                                           product.priceCents % 100);
     Label(sheet, {price}, 64, {.size = {600, 100}, .anchor = Anchor::TOP, .at = {0, -320}}, LabelStyle::Ink);
-    Label(sheet, {"No money is charged: this store only tests the game."}, 38,
-          {.size = {900, 70}, .anchor = Anchor::TOP, .at = {0, -410}}, LabelStyle::Ink);
+    Label(sheet, Key("Test_store_note"), 38, {.size = {900, 70}, .anchor = Anchor::TOP, .at = {0, -410}},
+          LabelStyle::Ink);
 
-    Button& cancel = TextButton(sheet, "Cancel", {"CANCEL"}, ButtonStyle::Neutral,
+    Button& cancel = TextButton(sheet, "Cancel", Key("Test_store_cancel"), ButtonStyle::Neutral,
                                 {.size = {420, 170}, .anchor = Anchor::BOTTOM, .at = {-240, 150}});
-    Button& buy = TextButton(sheet, "Buy", {"BUY"}, ButtonStyle::Confirm,
+    Button& buy = TextButton(sheet, "Buy", Key("Test_store_buy"), ButtonStyle::Confirm,
                              {.size = {420, 170}, .anchor = Anchor::BOTTOM, .at = {240, 150}});
 
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
