@@ -4,6 +4,21 @@
 #include "framework/tween/ui_tween_cases.h"
 
 namespace Corvane {
+namespace {
+
+/// Whether a tween to `to` has to start: not while one already runs there. One that runs elsewhere is
+/// killed, so that the new one turns the button round from where it stands.
+template <class Value>
+bool Retarget(TweenHandle& running, Value& target, const Value& to) {
+    if (ExistsAndActive(running)) {
+        if (target == to) return false;
+        KillActive(running);
+    }
+    target = to;
+    return true;
+}
+
+} // namespace
 
 void UIMainMenuButton::Init(float hiddenX) {
     rectXPosBehindOfTheScreen = hiddenX;
@@ -19,12 +34,7 @@ void UIMainMenuButton::Hide(bool immediately) {
 }
 
 void UIMainMenuButton::SlideTo(float to, const AnimationCurve& curve, bool immediately) {
-    if (!rect) return;
-    if (ExistsAndActive(showHideCase)) {
-        if (slideTarget == to) return;
-        KillActive(showHideCase);
-    }
-    slideTarget = to;
+    if (!rect || !Retarget(showHideCase, slideTarget, to)) return;
     if (immediately) {
         PlaceAt(to);
         return;
@@ -54,12 +64,7 @@ void ZoomUIMainMenuButton::Hide(bool immediately) {
 }
 
 void ZoomUIMainMenuButton::ZoomTo(Vector3 to, const AnimationCurve& curve, bool immediately) {
-    if (!rect) return;
-    if (ExistsAndActive(showHideCase)) {
-        if (zoomTarget == to) return;
-        KillActive(showHideCase);
-    }
-    zoomTarget = to;
+    if (!rect || !Retarget(showHideCase, zoomTarget, to)) return;
     if (immediately) {
         rect->SetLocalScale(to);
         return;
