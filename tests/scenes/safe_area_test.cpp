@@ -31,9 +31,7 @@ TEST(SafeArea, WhatRestsOnTheTabBarMeetsItWhateverStripTheScreenLeaves) {
     for (const Vector2Int& screen : {Vector2Int{540, 960}, Vector2Int{1080, 1920}, Vector2Int{600, 800}}) {
         SCOPED_TRACE(screen.x);
         Player player({.screen = screen});
-        player.Tap("Menu");
-        player.Tap("Quit");
-        player.Wait(1s);
+        player.LeaveTheTutorial();
         const auto top = [&](std::string_view name) {
             return RectTransform::Of(*player.Find(name)).WorldBounds().Max().y;
         };

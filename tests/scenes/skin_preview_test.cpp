@@ -18,10 +18,7 @@ TEST(SkinPreview, ThePictureAndTheStandShareTheMiddleOfTheRoomAboveThePanel) {
     for (const Vector2Int& screen : {Vector2Int{540, 960}, Vector2Int{540, 1170}, Vector2Int{600, 800}}) {
         SCOPED_TRACE(screen.y);
         Player player({.screen = screen});
-        // A first start opens on the first level: out of it, to the menu and its tab bar.
-        player.Tap("Menu");
-        player.Tap("Quit");
-        player.Wait(1s);
+        player.LeaveTheTutorial();
         player.Tap("Skins tab");
         player.Wait(1s);
         const UISkinStore& page = UIController::GetPage<UISkinStore>();
