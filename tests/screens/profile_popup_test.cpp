@@ -49,7 +49,7 @@ TEST(ProfilePopup, SavesANameOfFourCharactersAndTheChosenAvatarForTheMenuAndTheB
     player.Wait(1s);
     ASSERT_TRUE(player.Sees("Profile popup"));
     EXPECT_EQ(player.Reads("Name field"), "Player_cdef");
-    EXPECT_EQ(player.Reads("Name hint"), "Name must have a length between 3 and 10 characters");
+    EXPECT_EQ(player.Reads("Name hint"), "Name must have a length between 4 and 10 characters");
     // Every avatar, each once, and the player's own first and marked.
     const auto& avatars = Grid(player).AvatarDataList();
     ASSERT_EQ(avatars.size(), size_t(ProfileImageConstants::TOTAL_IMAGE_COUNT));
@@ -122,6 +122,46 @@ TEST(ProfilePopup, SavesANameOfFourCharactersAndTheChosenAvatarForTheMenuAndTheB
     player.Wait(1s);
     EXPECT_EQ(player.Reads("Name field"), "Zoë<b>xyzwv");
     EXPECT_EQ(Grid(player).AvatarDataList().front().profileId, chosen);
+}
+
+/// The first two numbers of a text, in any language's wording of them.
+std::pair<int, int> TwoNumbers(const std::string& text) {
+    std::vector<int> numbers;
+    for (size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        numbers.push_back(std::stoi(text.substr(i, end - i)));
+        i = end;
+    }
+    return numbers.size() >= 2 ? std::pair{numbers[0], numbers[1]} : std::pair{-1, -1};
+}
+
+TEST(ProfilePopup, InEveryLanguageTheHintStatesTheLengthsThatSaveAndTheFieldAllow) {
+    for (const char* locale : {"en", "es", "de", "ru", "ar", "he", "ja"}) {
+        SCOPED_TRACE(locale);
+        Player player{{.locale = locale}};
+        player.LeaveTheTutorial();
+        player.Tap("Profile");
+        player.Wait(1s);
+        const auto [shortest, longest] = TwoNumbers(player.Reads("Name hint"));
+        ASSERT_GT(shortest, 0) << player.Reads("Name hint");
+        // The field also keeps room for the name that it opened with, a generated one included.
+        const size_t limit = std::max(static_cast<size_t>(longest), player.Reads("Name field").size());
+
+        player.Tap("Name field");
+        Press(player, EditKey::End);
+        Press(player, EditKey::Backspace, 20);
+        Type(player, std::string(static_cast<size_t>(shortest - 1), 'a'));
+        EXPECT_FALSE(SaveButton(player).interactable) << "a name shorter than the hint says";
+        Type(player, "a");
+        EXPECT_TRUE(SaveButton(player).interactable) << "the shortest name that the hint allows";
+        Type(player, std::string(static_cast<size_t>(longest), 'b'));
+        EXPECT_EQ(player.Reads("Name field").size(), limit);
+    }
 }
 
 TEST(ProfilePopup, ClosingWithoutSavingChangesNothing) {
