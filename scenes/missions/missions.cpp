@@ -124,35 +124,35 @@ ChallengeSliderController& MissionSlider(const Component& parent, const Place& p
     card.Object().AddComponent<Button>();
 
     // Top to bottom: the season's time left, the picture of what the mission counts, its text, the bar,
-    // and the reward.
+    // and the reward, all inside the card's frame (32 thick, 50 at its foot).
     const Image& clock =
-        Picture(card, "icons/clock", {.size = {44, 44}, .anchor = Anchor::TOP, .at = {-40, -40}});
+        Picture(card, "icons/clock", {.size = {44, 44}, .anchor = Anchor::TOP, .at = {-40, -60}});
     controller.timeLeftText =
-        Label(clock, {}, 36, {.size = {100, 50}, .anchor = Anchor::RIGHT, .at = {56, 0}}, LabelStyle::Ink);
+        Label(clock, {}, 36, {.size = {96, 50}, .anchor = Anchor::RIGHT, .at = {54, 0}}, LabelStyle::Ink);
     controller.timeLeftText->Object().name = "Mission time left";
 
     const Image& well =
-        Picture(card, "ui/circle", {.size = {124, 124}, .anchor = Anchor::TOP, .at = {0, -128}});
+        Picture(card, "ui/circle", {.size = {120, 120}, .anchor = Anchor::TOP, .at = {0, -148}});
     controller.collectingItemImage = Picture(well, "icons/play", {.size = {104, 104}});
 
     controller.challengeDescription =
-        Label(card, {}, 38, {.size = {206, 84}, .anchor = Anchor::TOP, .at = {0, -234}}, LabelStyle::Ink);
+        Label(card, {}, 38, {.size = {176, 84}, .anchor = Anchor::TOP, .at = {0, -254}}, LabelStyle::Ink);
     controller.challengeDescription->Object().name = "Mission text";
 
     const ProgressBar progress = MissionProgressBar(
-        card, "Mission progress", {.size = {200, 50}, .anchor = Anchor::TOP, .at = {0, -308}}, 5, 34);
+        card, "Mission progress", {.size = {170, 50}, .anchor = Anchor::TOP, .at = {0, -326}}, 5, 34);
     controller.slider = progress.slider;
     controller.challengeProgressText = progress.text;
     controller.challengeProgressText->Object().name = "Mission progress text";
 
     const Image& prize =
-        Picture(card, "ui/ring", {.size = {100, 100}, .anchor = Anchor::BOTTOM, .at = {-50, 60}});
-    controller.rewardItemImage = Picture(prize, "icons/coin", {.size = {76, 76}});
+        Picture(card, "ui/ring", {.size = {80, 80}, .anchor = Anchor::BOTTOM, .at = {-44, 97}});
+    controller.rewardItemImage = Picture(prize, "icons/coin", {.size = {62, 62}});
     controller.rewardText =
-        Label(card, {}, 46, {.size = {100, 64}, .anchor = Anchor::BOTTOM, .at = {52, 60}}, LabelStyle::Ink);
+        Label(card, {}, 46, {.size = {88, 60}, .anchor = Anchor::BOTTOM, .at = {42, 97}}, LabelStyle::Ink);
     controller.rewardText->Object().name = "Mission reward";
 
-    controller.movableImage = Picture(card, "icons/coin", {.size = {100, 100}, .at = {-50, -163}});
+    controller.movableImage = Picture(card, "icons/coin", {.size = {80, 80}, .at = {-44, -143}});
     controller.movableImage->Object().name = "Mission reward flight";
     // Its anchor is the card's centre, so that its anchored position is a point of the card's own space.
     controller.lifeSound = AudioClip::Load("life");

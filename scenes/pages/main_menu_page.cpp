@@ -48,8 +48,8 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
 
     RectTransform& safe = Node(root, "Safe area");
     page.safeZoneTransform = safe;
-    // Small and high, so that the level map behind the page shows its next levels.
-    Picture(safe, "branding/logo", {.size = {540, 252}, .anchor = Anchor::TOP, .at = {0, -330}});
+    // No logo: the map behind the page shows the next levels where one would stand. The loading screen
+    // carries it.
 
     CurrencyUIPanelSimple& coins =
         CoinCounter(safe, {.size = {280, 84}, .anchor = Anchor::TOP_LEFT, .at = {210, -96}}, true);
@@ -92,12 +92,12 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
         Side(page.iapStoreButton,
              IconButton(safe, "Store", "icons/tab_shop", ButtonStyle::Neutral,
                         {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP}}));
-    Label(store, Key("Shop_title"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    Label(store, Key("Tab_shop"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     Button& noAds = Side(
         page.noAdsButton,
         IconButton(safe, "No ads", "icons/no_ads", ButtonStyle::Offer,
                    {.size = {150, 150}, .anchor = Anchor::TOP_LEFT, .at = {110, COLUMN_TOP - COLUMN_STEP}}));
-    Label(noAds, Key("Shop_no_ads_pack"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
+    Label(noAds, Key("No_ads_title"), 34, {.size = {170, 50}, .anchor = Anchor::BOTTOM, .at = {0, -10}});
     // At the foot of the column: the player's avatar, which opens the profile.
     Button& profile = Side(page.profileButton, IconButton(safe, "Profile", "avatars/1", ButtonStyle::Neutral,
                                                           {.size = {150, 150},
@@ -110,7 +110,7 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel)
 
     // The right column: the season's mission, whose rewards fly to the coins, the lives and the play button.
     ChallengeSliderController& slider =
-        MissionSlider(safe, {.size = {240, 450}, .anchor = Anchor::TOP_RIGHT, .at = {-140, -415}});
+        MissionSlider(safe, {.size = {240, 480}, .anchor = Anchor::TOP_RIGHT, .at = {-140, -430}});
     slider.playerCoinRectTransform = coins.GetRectTransform();
     slider.playerHeartRectTransform = lives.GetRectTransform();
     slider.levelButtonRectTransform = page.playButton->GetRectTransform();

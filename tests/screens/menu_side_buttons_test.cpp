@@ -1,7 +1,8 @@
 // The main menu's side buttons slide or grow in and out; a show and a hide that overlap must never leave a
-// button stranded outside the screen or at nothing.
+// button stranded outside the screen or at nothing. Their captions read as one set.
 
 #include "screens/menu/ui_main_menu_button.h"
+#include "tests/player/player.h"
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,32 @@ TEST_F(MenuSideButtons, AZoomAskedBackTurnsRoundAndEndsWhereItWasAskedLast) {
     zoom.Show(false);
     stage.Wait(0.5s);
     EXPECT_EQ(rect.LocalScale(), Vector3(1.5f));
+}
+
+/// All in capitals: at least two letters and none of them small.
+bool IsAllCapitals(std::string_view text) {
+    int capitals = 0;
+    for (const char c : text) {
+        if (c >= 'a' && c <= 'z') return false;
+        if (c >= 'A' && c <= 'Z') ++capitals;
+    }
+    return capitals >= 2;
+}
+
+TEST(MenuSideCaptions, ShareOneCaseInEveryLatinLanguage) {
+    for (const char* locale : {"en", "es", "de"}) {
+        SCOPED_TRACE(locale);
+        Player player{{.locale = locale}};
+        player.LeaveTheTutorial();
+        int capitals = 0;
+        std::string captions;
+        for (const char* button : {"Store", "No ads", "Skins", "Profile"}) {
+            const std::string caption = player.Reads(button);
+            capitals += IsAllCapitals(caption);
+            captions += caption + "; ";
+        }
+        EXPECT_TRUE(capitals == 0 || capitals == 4) << captions;
+    }
 }
 
 } // namespace

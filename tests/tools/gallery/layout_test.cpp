@@ -1,0 +1,93 @@
+// How the pages sit on screens of other shapes: what a player looks for stays in sight, and the room that a
+// taller screen adds goes around a page's content, not into one band inside it.
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "tools/gallery/gallery.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using Platform::CanvasSystem;
+
+struct ScreenBox {
+    Vector2 min, max;
+
+    bool Contains(Vector2 point) const {
+        return point.x > min.x && point.x < max.x && point.y > min.y && point.y < max.y;
+    }
+};
+
+ScreenBox BoxOf(const RectTransform& rect) {
+    const Rect local = rect.GetRect();
+    return {LocalPointToScreen(rect, local.Min()), LocalPointToScreen(rect, local.Max())};
+}
+
+/// The state of that name at each of the gallery's shapes, reached.
+template <class Check>
+void AtEveryAspect(std::string_view name, Check check) {
+    for (GalleryState& state : GalleryStates()) {
+        if (state.name != name) continue;
+        for (GalleryState& shaped : Testing::AtEveryAspect(state)) {
+            SCOPED_TRACE(shaped.name);
+            Player player(shaped.setup);
+            shaped.reach(player);
+            player.Frame();
+            check(player);
+        }
+        return;
+    }
+    FAIL() << "no state " << name;
+}
+
+TEST(Layout, NothingOfTheMenuCoversTheNextStopsOfTheMap) {
+    for (const auto& [state, current] : {std::pair{"map_start", 2}, std::pair{"map_later", 16}})
+        AtEveryAspect(state, [current](Player& player) {
+            const GameObject* menu = player.Find("Main menu page");
+            ASSERT_TRUE(menu);
+            // Stops pass under the counters of the top bar as the map scrolls; below it they must show.
+            const float topBar = BoxOf(RectTransform::Of(*player.Find("Coins"))).min.y;
+            int seen = 0;
+            for (int level = current + 1; level <= current + 4; ++level) {
+                const GameObject* stop = player.Find(fmt::format("Map level {}", level));
+                if (!stop) continue;
+                const ScreenBox box = BoxOf(RectTransform::Of(*stop));
+                const Vector2 middle = (box.min + box.max) / 2.0f;
+                if (middle.y > topBar) continue;
+                ++seen;
+                for (const Image* image : menu->GetComponentsInChildren<Image>()) {
+                    if (!CanvasSystem::IsShown(*image) || image->color.a < 0.1f) continue;
+                    EXPECT_FALSE(BoxOf(image->GetRectTransform()).Contains(middle))
+                        << image->Object().name << " covers the stop of level " << level;
+                }
+            }
+            EXPECT_GE(seen, 2) << "the next stops are on the screen";
+        });
+}
+
+TEST(Layout, TheMissionCardKeepsItsPiecesInsideItsFrame) {
+    AtEveryAspect("menu_mission", [](Player& player) {
+        const GameObject* card = player.Find("Mission slider");
+        ASSERT_TRUE(card);
+        // The card's frame is 32 thick, 50 at its foot.
+        const RectTransform& cardRect = RectTransform::Of(*card);
+        const Rect outer = cardRect.GetRect();
+        const ScreenBox inner{LocalPointToScreen(cardRect, outer.Min() + Vector2(32, 50)),
+                              LocalPointToScreen(cardRect, outer.Max() - Vector2(32, 32))};
+        for (const Graphic* piece : card->GetComponentsInChildren<Graphic>()) {
+            if (&piece->Object() == card || !CanvasSystem::IsShown(*piece)) continue;
+            if (piece->Object().name == "Mission reward flight") continue;
+            const ScreenBox box = BoxOf(piece->GetRectTransform());
+            EXPECT_TRUE(box.min.x >= inner.min.x - 0.5f && box.min.y >= inner.min.y - 0.5f &&
+                        box.max.x <= inner.max.x + 0.5f && box.max.y <= inner.max.y + 0.5f)
+                << piece->Object().name << " crosses the card's frame";
+        }
+    });
+}
+
+} // namespace
+} // namespace Testing
