@@ -1,5 +1,6 @@
 #include "gameplay/board/camera_mode_constants.h"
 
+#include "framework/ui/ui_utils.h"
 #include "gameplay/board/level_controller.h"
 
 #include "platform/core/log.h"
@@ -8,12 +9,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Corvane::Stavoro {
 namespace {
 
 constexpr float MENU_ORTHOGRAPHIC_SIZE = 8;
 constexpr float LAYOUT_WIDTH = 1080;
+constexpr float LAYOUT_HEIGHT = 1920;
+
+// The environment beyond the board's exit edge, as the framings expect it: the dock's and the lane's middles
+// and extents, and the tallest bus.
+constexpr float DOCK_BEYOND_EXIT = 2.9f;
+constexpr float DOCK_HALF_WIDTH = 4;
+constexpr float DOCK_HALF_DEPTH = 0.75f;
+constexpr float LANE_BEYOND_EXIT = 5.2f;
+/// From the far end of the waiting bus to the far end of the one at the stop, with its sign.
+constexpr float LANE_HALF_WIDTH = 4.9f;
+constexpr float LANE_HALF_DEPTH = 0.8f;
+constexpr float BUS_HEIGHT = 1.5f;
+/// The board's frame and the passengers' shoulders beyond the outer cells.
+constexpr float BOARD_RIM = 0.35f;
+/// A level's caption card, from its middle.
+constexpr float CAPTION_HALF_WIDTH = 3;
+constexpr float CAPTION_HALF_DEPTH = 0.8f;
 
 const Quaternion NormalCameraRotation = Euler(66.85f, 0, 0);
 const Quaternion ExtraLargeCameraRotation = Euler(70, 0, 0);
@@ -49,25 +68,88 @@ CameraModeValues CameraModeConstants::GetCameraModeValues(int levelWidth, int le
     return ExtraLargeCameraValues;
 }
 
-void CameraModeConstants::FrameBoard(int levelWidth, int levelLength) {
+namespace {
+
+void Frame(const BoardGeometry& board, int levelLength, std::optional<Vector3> caption) {
     Camera* camera = FindMainCamera();
     if (!camera) return;
-    const CameraModeValues values = GetCameraModeValues(levelWidth, levelLength);
+    const CameraModeValues values = CameraModeConstants::GetCameraModeValues(board.levelWidth, levelLength);
     Transform& transform = camera->GetTransform();
     transform.SetPosition({transform.Position().x, values.Y, values.Z});
     transform.SetRotation(values.CameraRotation);
     camera->orthographic = false;
     const Vector2Int pixels = camera->PixelSize();
-    camera->fieldOfView = pixels.y > 0 ? FitFieldOfView(values.FieldOfView, float(pixels.x) / float(pixels.y))
-                                       : values.FieldOfView;
+    const auto fit = CameraModeConstants::FitToBand(values, board, levelLength,
+                                                    float(pixels.x) / float(pixels.y), caption);
+    camera->fieldOfView = fit.fieldOfView;
+    camera->lensShift = fit.lensShift;
 }
 
-float CameraModeConstants::FitFieldOfView(float designFieldOfView, float aspect) {
-    // The share of the screen's height left between the bars, the layout being scaled to the screen's width.
-    const auto band = [](float shape) { return 1 - RESERVED_UI_HEIGHT * shape / LAYOUT_WIDTH; };
-    if (aspect <= DESIGN_ASPECT || band(aspect) <= 0) return designFieldOfView;
-    const float halfAngle = glm::radians(designFieldOfView) / 2;
-    return glm::degrees(2 * std::atan(std::tan(halfAngle) * band(DESIGN_ASPECT) / band(aspect)));
+} // namespace
+
+void CameraModeConstants::FrameBoard(int levelWidth, int levelLength) {
+    BoardGeometry board = LevelController::Geometry();
+    board.levelWidth = levelWidth;
+    Frame(board, levelLength, {});
+}
+
+void CameraModeConstants::FrameLevel(const LevelData& level) {
+    BoardGeometry board = LevelController::Geometry();
+    board.levelWidth = level.width;
+    std::optional<Vector3> caption;
+    if (!level.tutorialDescription.descriptionKey.empty())
+        caption = level.tutorialDescription.canvasWorldPosition;
+    Frame(board, level.height, caption);
+}
+
+CameraModeConstants::Fit CameraModeConstants::FitToBand(const CameraModeValues& framing,
+                                                        const BoardGeometry& board, int levelLength,
+                                                        float aspect, std::optional<Vector3> caption) {
+    // The outline of what must be seen: the board with its rim, the dock, and the lane with a bus waiting
+    // and one at the stop, its roof the highest thing. The board is centred on X = 0, as is the camera.
+    const float size = board.levelElementSize;
+    const float halfBoard = size * float(board.levelWidth) / 2 + BOARD_RIM;
+    const float back = board.startZ - size * float(levelLength) - BOARD_RIM;
+    const float dock = board.startZ + DOCK_BEYOND_EXIT;
+    const float lane = board.startZ + LANE_BEYOND_EXIT;
+    std::vector<Vector3> outline = {
+        {halfBoard, board.posY, back},
+        {halfBoard, board.posY, board.startZ},
+        {DOCK_HALF_WIDTH, board.posY, dock - DOCK_HALF_DEPTH},
+        {DOCK_HALF_WIDTH, board.posY, dock + DOCK_HALF_DEPTH},
+        {LANE_HALF_WIDTH, board.posY, lane - LANE_HALF_DEPTH},
+        {LANE_HALF_WIDTH, board.posY + BUS_HEIGHT, lane + LANE_HALF_DEPTH},
+    };
+    if (caption) {
+        outline.push_back({CAPTION_HALF_WIDTH, caption->y, caption->z - CAPTION_HALF_DEPTH});
+        outline.push_back({CAPTION_HALF_WIDTH, caption->y, caption->z + CAPTION_HALF_DEPTH});
+    }
+    // Each point as its tangents off the camera's axis, which is all that the angle and the shift scale.
+    const Quaternion toView = Inverse(framing.CameraRotation);
+    const Vector3 eye{0, framing.Y, framing.Z};
+    float lowest = std::numeric_limits<float>::max(), highest = -lowest, widest = 0;
+    for (const Vector3& point : outline)
+        for (const float side : {-1.f, 1.f}) {
+            const Vector3 view = toView * (Vector3(side * point.x, point.y, point.z) - eye);
+            if (view.z <= 0) continue;
+            lowest = std::min(lowest, view.y / view.z);
+            highest = std::max(highest, view.y / view.z);
+            widest = std::max(widest, std::abs(view.x / view.z));
+        }
+
+    // The band in the screen's coordinates from -1 to 1. The layout keeps its width on a phone and its
+    // height on anything wider.
+    const float layoutHeight = aspect > UIUtils::PHONE_ASPECT ? LAYOUT_HEIGHT : LAYOUT_WIDTH / aspect;
+    const float bandTop = 1 - 2 * BAND_TOP_RESERVE / layoutHeight;
+    const float bandBottom = -1 + 2 * BAND_BOTTOM_RESERVE / layoutHeight;
+    const float bandSide = 1 - 2 * BAND_SIDE_RESERVE / (layoutHeight * aspect);
+    if (bandTop <= bandBottom || highest <= lowest) return {.fieldOfView = framing.FieldOfView};
+
+    // The tangent of half the angle: the larger of what the height and what the width need.
+    const float halfTangent =
+        std::max((highest - lowest) / (bandTop - bandBottom), widest / (aspect * bandSide));
+    const float shift = bandBottom - lowest / halfTangent;
+    return {.fieldOfView = glm::degrees(2 * std::atan(halfTangent)), .lensShift = {0, shift}};
 }
 
 void BoardCameraFit::EachLateFrame() {
@@ -77,7 +159,7 @@ void BoardCameraFit::EachLateFrame() {
     const Vector2Int pixels = camera->PixelSize();
     if (pixels == fittedSize) return;
     fittedSize = pixels;
-    CameraModeConstants::FrameBoard(level->width, level->height);
+    CameraModeConstants::FrameLevel(*level);
 }
 
 void CameraModeConstants::ChangeToOrtho() {
@@ -86,6 +168,7 @@ void CameraModeConstants::ChangeToOrtho() {
     camera->GetTransform().SetRotation({});
     camera->orthographic = true;
     camera->orthographicSize = MENU_ORTHOGRAPHIC_SIZE;
+    camera->lensShift = {};
 }
 
 void CameraModeConstants::ChangeToPerspective() {

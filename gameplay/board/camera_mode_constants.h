@@ -1,7 +1,11 @@
 #pragma once
 
 #include "framework/common.h"
+#include "gameplay/board/board_geometry.h"
+#include "gameplay/levels/level_data.h"
+
 #include "platform/scene/game_object.h"
+#include <optional>
 
 namespace Corvane::Stavoro {
 
@@ -29,20 +33,30 @@ public:
     static CameraModeEnum GetCameraMode(int levelWidth, int levelLength);
     static CameraModeValues GetCameraModeValues(int levelWidth, int levelLength);
 
-    /// The framings are made for a phone of this shape (width over height), where the board, the dock and
-    /// the lane fill the band between the in-level page's top row of buttons and its power-up bar.
-    static constexpr float DESIGN_ASPECT = 9 / 19.5f;
-    /// What that page keeps at its top and bottom, in units of its 1080-wide layout.
-    static constexpr float RESERVED_UI_HEIGHT = 700;
+    /// What the play camera must show whole, in units of the in-level page's 1080-wide layout: the page
+    /// keeps this much at its top for its row of buttons and at its bottom for the power-up bar and the
+    /// banner, and the rest, the band, is the board's.
+    static constexpr float BAND_TOP_RESERVE = 330;
+    static constexpr float BAND_BOTTOM_RESERVE = 440;
+    static constexpr float BAND_SIDE_RESERVE = 16;
 
-    /// Frames a board of that size in perspective, fitted to the main camera's screen. The camera keeps its
-    /// X.
+    /// Frames a board of that size in perspective: the framing's height, distance and pitch, and a field
+    /// of view and lens shift that fit the board, the dock and the lane into the band of the main camera's
+    /// screen. The camera keeps its X.
     static void FrameBoard(int levelWidth, int levelLength);
+    /// The same for a loaded level, whose caption, when it has one, is kept in view under the board.
+    static void FrameLevel(const LevelData& level);
 
-    /// The framing's vertical angle for a screen of this shape. The page's bars take a larger share of a
-    /// wider screen, so the angle opens until the band between them shows what it shows on the design
-    /// shape; a narrower screen keeps the framing's angle, which already shows the board whole.
-    static float FitFieldOfView(float designFieldOfView, float aspect);
+    /// The angle and lens shift that show the board, the dock and the lane as large as the band allows,
+    /// nothing of them cut off, for a camera at that framing. A caption lying behind the board (nearer the
+    /// camera) is kept in view with them. Where the screen's width limits the picture, what is left over
+    /// of the band's height is left above the lane, where the town stands, rather than around the board.
+    struct Fit {
+        float fieldOfView = 0;
+        Vector2 lensShift{};
+    };
+    static Fit FitToBand(const CameraModeValues& framing, const BoardGeometry& board, int levelLength,
+                         float aspect, std::optional<Vector3> caption = {});
 
     /// The menu's view. The camera stays where it is.
     static void ChangeToOrtho();

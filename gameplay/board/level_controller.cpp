@@ -451,7 +451,7 @@ void LevelController::WhenDestroyed() {
 }
 
 void LevelController::AdjustCameraChanges(const LevelData& level) {
-    CameraModeConstants::FrameBoard(level.width, level.height);
+    CameraModeConstants::FrameLevel(level);
 }
 
 LevelController* LevelController::Instance() {

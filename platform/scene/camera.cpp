@@ -35,12 +35,12 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const Vector3 inView = WorldToView() * Vector4(worldPoint, 1);
     const Vector2 halfView = HalfViewAt(inView.z);
-    const Vector2 fromCenter = halfView.y == 0 ? Vector2() : Vector2(inView) / halfView;
+    const Vector2 fromCenter = halfView.y == 0 ? Vector2() : Vector2(inView) / halfView + lensShift;
     return {(fromCenter + 1.0f) / 2.0f * Vector2(PixelSize()), inView.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
-    const Vector2 fromCenter = Vector2(screenPoint) / Vector2(PixelSize()) * 2.0f - 1.0f;
+    const Vector2 fromCenter = Vector2(screenPoint) / Vector2(PixelSize()) * 2.0f - 1.0f - lensShift;
     const Vector3 inView{fromCenter * HalfViewAt(screenPoint.z), screenPoint.z};
     return GetTransform().Position() + GetTransform().Rotation() * inView;
 }
@@ -51,8 +51,12 @@ Matrix4 Camera::WorldToView() const {
 
 Matrix4 Camera::Projection() const {
     const Vector2 half = HalfViewAt(nearClipPlane);
-    if (orthographic) return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
-    return glm::perspectiveLH_NO(fieldOfView * DEG_TO_RAD, Aspect(), nearClipPlane, farClipPlane);
+    const Matrix4 projection =
+        orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
+                     : glm::perspectiveLH_NO(fieldOfView * DEG_TO_RAD, Aspect(), nearClipPlane, farClipPlane);
+    if (lensShift == Vector2()) return projection;
+    // A shift in clip space scaled by w is the same shift of every point after the division.
+    return glm::translate(Matrix4(1), Vector3(lensShift, 0)) * projection;
 }
 
 void Camera::WhenEnabled() {

@@ -16,6 +16,10 @@ public:
     float orthographicSize = 5; ///< Half the visible height, in world units.
     float nearClipPlane = 0.3f;
     float farClipPlane = 200;
+    /// Moves the picture on the screen without turning the camera, in halves of the screen's width and
+    /// height: (0, 0.2) draws what the camera looks at a tenth of the screen above its middle. It lets a
+    /// camera whose pose is fixed centre a subject that lies off its axis.
+    Vector2 lensShift{};
 
     /// A target texture keeps the alpha, so `Color::Clear()` leaves it empty around what is drawn.
     Color backgroundColor = Color::Hex(0xBFE6FF);
