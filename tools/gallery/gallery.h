@@ -55,4 +55,8 @@ std::vector<GalleryState> RankingGalleryStates();
 /// The main menu's mission bar and the mission list.
 std::vector<GalleryState> MissionGalleryStates();
 
+/// Every shipped level's first frame on that screen, each shrunk by the factor, ten to a row, in one
+/// picture.
+void DrawLevelSheet(const std::string& file, PlayerSetup setup, int shrink);
+
 } // namespace Testing

@@ -12,8 +12,10 @@ namespace {
 
 constexpr const char* USAGE =
     "Usage: stavoro_gallery DIR [--size WIDTHxHEIGHT] [--locale CODE] [--only NAME] [--frames COUNT]\n"
+    "                       [--sheet FILE]\n"
     "  --frames draws that many further pictures of each state, a tenth of a second apart, as NAME_01.png "
-    "...\n";
+    "...\n"
+    "  --sheet draws every shipped level's first frame, a quarter of the size, into DIR/FILE instead\n";
 
 /// Between the pictures of a run of frames.
 constexpr Testing::Seconds FRAME_STEP{0.1};
@@ -25,7 +27,11 @@ struct Options {
     std::string locale = "en";
     std::string only;
     int frames = 0;
+    std::string sheet;
 };
+
+/// How much smaller each level is on the sheet than on the screen.
+constexpr int SHEET_SHRINK = 4;
 
 std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     // A folder that looks like a flag is a mistaken call, such as one asking for this text.
@@ -35,6 +41,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
         const std::string &flag = arguments[i], &value = arguments[i + 1];
         if (flag == "--locale")
             options.locale = value;
+        else if (flag == "--sheet")
+            options.sheet = value;
         else if (flag == "--only")
             options.only = value;
         else if (flag == "--frames") {
@@ -74,6 +82,14 @@ int main(int argc, char** argv) try {
         return 2;
     }
     std::filesystem::create_directories(options->folder);
+    if (!options->sheet.empty()) {
+        Testing::PlayerSetup setup{.screen = options->screen.value_or(Platform::Vector2Int(540, 1170)),
+                                   .locale = options->locale};
+        const std::string file = options->folder / options->sheet;
+        Testing::DrawLevelSheet(file, setup, SHEET_SHRINK);
+        fmt::print("{}\n", file);
+        return testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
+    }
     for (const auto& state : Testing::GalleryStates())
         if (state.name.starts_with(options->only)) Draw(state, *options);
 
