@@ -1,7 +1,10 @@
 #include "framework/save/pellio_save.h"
 
 #include "platform/core/files.h"
+#include "platform/core/launch.h"
 #include "platform/core/log.h"
+
+#include <set>
 
 namespace Pellio {
 namespace {
@@ -9,6 +12,11 @@ namespace {
 std::string PathOf(const std::string& type) {
     return PellioSave::SaveDirectory() + "/" + type + ".json";
 }
+
+/// The record files that could not be read in this launch, and so are not written over until the next.
+struct PellioSaveState {
+    std::set<std::string> leftAlone;
+};
 
 } // namespace
 
@@ -18,6 +26,11 @@ std::string PellioSave::SaveDirectory() {
 
 bool PellioSave::Write(const std::string& type, const std::string& text) {
     const std::string path = PathOf(type);
+    if (Launch::State<PellioSaveState>().leftAlone.contains(type)) {
+        Log::Error("Error saving data: \"{}\" could not be read in this launch, so it is not written over",
+                   path);
+        return false;
+    }
     try {
         Files::CreateFolder(SaveDirectory());
         Files::WriteAtomically(path, text);
@@ -31,12 +44,12 @@ bool PellioSave::Write(const std::string& type, const std::string& text) {
 
 void PellioSave::Read(const std::string& type, const SimpleStringCallback& parse) {
     const std::string path = PathOf(type);
-    if (!Files::Exists(path)) return Log::Warning("Save file not found for {}", type);
-    try {
-        parse(Files::Read(path));
-        Log::Info("Successfully loaded {} data from {}", type, path);
-    } catch (const std::exception& error) {
-        Log::Error("Error loading data: {}", error.what());
+    const std::string what = "Error loading data: the " + type + " file";
+    switch (Files::ReadPlayerFile(path, parse, {.what = what})) {
+    case Files::Found::Nothing: return Log::Warning("Save file not found for {}", type);
+    case Files::Found::Taken: return Log::Info("Successfully loaded {} data from {}", type, path);
+    case Files::Found::KeptAside: return;
+    case Files::Found::LeftAlone: Launch::State<PellioSaveState>().leftAlone.insert(type); return;
     }
 }
 

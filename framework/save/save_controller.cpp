@@ -138,6 +138,8 @@ bool SaveController::IsSaveRequired() {
 void SaveController::Save(bool forceSave, bool useThreads) {
     SaveState& state = State();
     if (!state.isSaveLoaded || !(forceSave || state.isSaveRequired)) return;
+    // The load has said why; the player's file stays as it was until a launch that can read it.
+    if (Serializer::IsLeftAlone(SAVE_FILE_NAME)) return;
 
     state.globalSave.Flush(true);
     // Cleared before the write starts, so that the mark of a failure is not wiped out.

@@ -10,13 +10,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 namespace Platform::Files {
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
-    throw FileError(fmt::format("Cannot {} \"{}\": {}", action, path, std::generic_category().message(code)));
+    throw FileError(fmt::format("Cannot {} \"{}\": {}", action, path, std::generic_category().message(code)),
+                    code);
 }
 
 /// An open file descriptor, negative when opening failed.
@@ -50,6 +52,39 @@ void WriteAndSync(const std::string& path, std::string_view content) {
 void SyncFolderOf(const std::string& path) {
     const OpenFile folder(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.descriptor >= 0) fsync(folder.descriptor);
+}
+
+/// Past this many copies of one file, the last is replaced.
+constexpr int MAX_KEPT_COPIES = 100;
+
+std::string CopyName(const std::string& path, int number) {
+    return number == 1 ? path + ".damaged" : fmt::format("{}.damaged.{}", path, number);
+}
+
+/// Renames unless `to` exists, where the file system can tell; otherwise it asks first.
+bool RenameIfFree(const std::string& from, const std::string& to, bool replace) {
+    if (replace) return rename(from.c_str(), to.c_str()) == 0;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (Exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// KeepAside without the log; errno tells why it failed.
+std::optional<std::string> MoveAside(const std::string& path) {
+    for (int number = 1; number <= MAX_KEPT_COPIES; ++number) {
+        const std::string copy = CopyName(path, number);
+        if (RenameIfFree(path, copy, number == MAX_KEPT_COPIES)) {
+            SyncFolderOf(path);
+            return copy;
+        }
+        // A folder of that name, full or not, is a copy too.
+        if (errno != EEXIST && errno != ENOTEMPTY && errno != EISDIR && errno != ENOTDIR) break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -98,10 +133,52 @@ void CreateFolder(const std::string& path) {
     if (error) Fail("create", path, error.value());
 }
 
-void KeepAside(const std::string& path) {
-    std::error_code error;
-    std::filesystem::rename(path, path + ".damaged", error);
-    if (error) Log::Error("Cannot keep the damaged \"{}\" aside: {}", path, error.message());
+std::optional<std::string> KeepAside(const std::string& path) {
+    std::optional<std::string> copy = MoveAside(path);
+    if (!copy)
+        Log::Error("Cannot keep the damaged \"{}\" aside: {}", path, std::generic_category().message(errno));
+    return copy;
+}
+
+Found ReadPlayerFile(const std::string& path, const std::function<void(const std::string&)>& take,
+                     const PlayerFileRules& rules) {
+    std::string text;
+    std::string reason;
+    bool isFolder = false;
+    const bool existed = Exists(path);
+    try {
+        text = Read(path);
+    } catch (const FileError& error) {
+        if (!existed && error.code == ENOENT) return Found::Nothing;
+        isFolder = error.code == EISDIR;
+        reason = std::generic_category().message(error.code);
+    }
+    if (reason.empty()) {
+        try {
+            take(text);
+            return Found::Taken;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            reason = error.what();
+        }
+    } else if (!isFolder || !rules.folderIsDamage) {
+        Log::Write(rules.level, fmt::format("{} \"{}\" cannot be read, and is left as it is and not written "
+                                            "over until the next launch: {}",
+                                            rules.what, path, reason));
+        return Found::LeftAlone;
+    }
+    const std::optional<std::string> copy = MoveAside(path);
+    if (!copy) {
+        Log::Write(rules.level,
+                   fmt::format("{} \"{}\" is damaged and cannot be moved aside ({}), so it is left "
+                               "as it is and not written over until the next launch: {}",
+                               rules.what, path, std::generic_category().message(errno), reason));
+        return Found::LeftAlone;
+    }
+    Log::Write(rules.level, fmt::format("{} \"{}\" is damaged and starts afresh, kept as \"{}\": {}",
+                                        rules.what, path, *copy, reason));
+    return Found::KeptAside;
 }
 
 std::optional<int64_t> LastWriteUnixTicks(const std::string& path) {

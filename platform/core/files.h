@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/log.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,7 +13,10 @@ namespace Platform {
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), code(code) {}
+
+    /// The system's error number, or 0.
+    int code = 0;
 };
 
 /// The player's files, by full path, from any thread. An operation that fails throws a `FileError`.
@@ -32,8 +38,35 @@ void Delete(const std::string& path);
 /// Makes the folder and its parents, as far as they are missing.
 void CreateFolder(const std::string& path);
 
-/// Moves an unreadable file to "<path>.damaged", out of the next write's way. It logs instead of throwing.
-void KeepAside(const std::string& path);
+/// Moves a damaged file, or a folder in a file's place, out of the next write's way: to "<path>.damaged",
+/// or "<path>.damaged.2" and on where that is taken, so that every copy is kept (past the last number,
+/// the last copy is replaced and the oldest stay). Returns where it went, or nothing, with an error
+/// logged, when it cannot be moved.
+std::optional<std::string> KeepAside(const std::string& path);
+
+/// What a reader found of a player's file.
+enum class Found {
+    Nothing,   ///< There is no such file.
+    Taken,     ///< Read and taken.
+    KeptAside, ///< Read and found malformed, or a folder where folders count as damage: moved aside with
+               ///< KeepAside, so the reader starts afresh and may write the file anew.
+    LeftAlone, ///< Not read (no permission, an input or output error, a folder, a file that vanished): left
+               ///< as it is, since it may hold good progress, and the reader must not write over it in
+               ///< this launch.
+};
+
+/// How one reader of the player's files reports them.
+struct PlayerFileRules {
+    std::string_view what;            ///< Names the file in the log, as "The preferences".
+    LogLevel level = LogLevel::Error; ///< Of the one line that a damaged or unread file logs.
+    bool folderIsDamage = true;       ///< Whether a folder in the file's place is kept aside.
+};
+
+/// The one way that the player's files are read. `take` turns the text into the reader's value and
+/// throws, with its reason, on a text that it cannot take. Logs one line, naming the path and what was
+/// wrong, for a file kept aside or left alone; nothing for one that was taken or is missing.
+Found ReadPlayerFile(const std::string& path, const std::function<void(const std::string&)>& take,
+                     const PlayerFileRules& rules);
 
 /// In the clock's calendar ticks; none for a missing file.
 std::optional<int64_t> LastWriteUnixTicks(const std::string& path);

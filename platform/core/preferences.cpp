@@ -15,6 +15,7 @@ constexpr std::string_view FILE_NAME = "preferences.json";
 struct PreferencesState {
     std::optional<JsonValue> values; ///< Read on first use.
     bool hasChanges = false;
+    bool isLeftAlone = false; ///< The file could not be read, so this launch does not write over it.
 };
 
 PreferencesState& State() {
@@ -22,17 +23,16 @@ PreferencesState& State() {
 }
 
 JsonValue ReadFile() {
-    const std::string path = Files::PersistentPath(FILE_NAME);
-    if (!Files::Exists(path)) return {.kind = Kind::Object};
-    try {
-        JsonValue values = JsonValue::Parse(Files::Read(path));
-        JsonReader(values).Expect(Kind::Object);
-        return values;
-    } catch (const std::runtime_error& error) {
-        Log::Error("The preferences cannot be read and start afresh: {}", error.what());
-        Files::KeepAside(path);
-        return {.kind = Kind::Object};
-    }
+    JsonValue values{.kind = Kind::Object};
+    const Files::Found found = Files::ReadPlayerFile(Files::PersistentPath(FILE_NAME),
+                                                     [&values](const std::string& text) {
+                                                         JsonValue read = JsonValue::Parse(text);
+                                                         JsonReader(read).Expect(Kind::Object);
+                                                         values = std::move(read);
+                                                     },
+                                                     {.what = "The preferences"});
+    State().isLeftAlone = found == Files::Found::LeftAlone;
+    return values;
 }
 
 JsonValue& Values() {
@@ -90,7 +90,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Save() {
-    if (!State().hasChanges) return;
+    if (!State().hasChanges || State().isLeftAlone) return;
     try {
         Files::WriteAtomically(Files::PersistentPath(FILE_NAME), Values().ToText(JsonStyle::Indented));
         State().hasChanges = false;

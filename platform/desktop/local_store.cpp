@@ -185,18 +185,14 @@ void LocalStore::Later(std::function<void()> answer) {
 
 void LocalStore::ReadReceipts() {
     file = {};
-    const std::string path = ReceiptsPath();
-    if (!Files::Exists(path)) return;
-    try {
-        file = FromJson<ReceiptFile>(Files::Read(path));
-    } catch (const std::exception& error) {
-        Log::Warning("The test store's receipts cannot be read, and count as none. {}", error.what());
-        Files::KeepAside(path);
-        file = {};
-    }
+    const Files::Found found = Files::ReadPlayerFile(
+        ReceiptsPath(), [this](const std::string& text) { file = FromJson<ReceiptFile>(text); },
+        {.what = "The test store's receipts, which count as none:", .level = LogLevel::Warning});
+    receiptsLeftAlone = found == Files::Found::LeftAlone;
 }
 
 void LocalStore::WriteReceipts() const {
+    if (receiptsLeftAlone) return;
     try {
         Files::WriteAtomically(ReceiptsPath(), ToJson(file, JsonStyle::Indented));
     } catch (const std::exception& error) {

@@ -106,6 +106,7 @@ private:
     std::vector<Listing> catalogue;
     std::map<std::string, StoreProductType> definitions;
     ReceiptFile file;
+    bool receiptsLeftAlone = false; ///< They could not be read, so this launch does not write over them.
     StoreListener* listener = nullptr;
     bool isInitialized = false;
     bool purchaseInProgress = false;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Testing {
 namespace {
 
@@ -42,12 +44,34 @@ TEST(RecordFiles, ReportFailuresInsteadOfThrowing) {
     Files::CreateFolder(PellioSave::SaveDirectory());
     Files::WriteAtomically(path, "{");
     EXPECT_FALSE(PellioSave::Load<Diary>());
-    EXPECT_EQ(stage.log.TakeErrors("Error loading data: "), 1);
+    EXPECT_EQ(stage.log.TakeErrors("Error loading data: the Diary file \"" + path + "\" is damaged"), 1);
+    EXPECT_EQ(Files::Read(path + ".damaged"), "{");
+    Files::WriteAtomically(path, "{");
 
     Files::CreateFolder(path + ".tmp");
     EXPECT_FALSE(PellioSave::Save(Diary{4}));
     EXPECT_EQ(stage.log.TakeErrors("Error saving data: "), 1);
     EXPECT_EQ(Files::Read(path), "{");
+}
+
+TEST(RecordFiles, AFolderInAFilesPlaceIsKeptAsideAndAnUnreadableFileIsNotWrittenOver) {
+    Stage stage;
+    const std::string path = PellioSave::SaveDirectory() + "/Diary.json";
+    Files::CreateFolder(path);
+    EXPECT_FALSE(PellioSave::Load<Diary>());
+    EXPECT_EQ(stage.log.TakeErrors("is damaged"), 1);
+    EXPECT_TRUE(PellioSave::Save(Diary{5}));
+    stage.RelaunchAfter();
+    EXPECT_EQ(PellioSave::Load<Diary>().value().day, 5);
+
+    // Reading the kernel's memory file at its start is an input/output error.
+    std::filesystem::rename(path, path + ".elsewhere");
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    EXPECT_FALSE(PellioSave::Load<Diary>());
+    EXPECT_EQ(stage.log.TakeErrors("cannot be read, and is left as it is"), 1);
+    EXPECT_FALSE(PellioSave::Save(Diary{6}));
+    EXPECT_EQ(stage.log.TakeErrors("Error saving data: "), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 TEST(DictionaryAsLists, KeepsOnlyPairedEntriesAndTheLaterOfARepeatedKey) {

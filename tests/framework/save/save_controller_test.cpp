@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <semaphore>
 
 namespace Testing {
@@ -106,14 +107,54 @@ TEST_F(Saves, AWriteFlushesLiveRecordsAndLeavesTheOthersAsTheyWere) {
     EXPECT_EQ(written.lastExitTime, DateTime(2025, 3, 5, 10, 1));
 }
 
-TEST_F(Saves, AnUnreadableFileIsKeptAndTheGameStartsFresh) {
-    Files::WriteAtomically(path, "not a save");
-    SaveController::Init(0);
-    EXPECT_EQ(stage.log.TakeAllErrors().size(), 1u);
-    EXPECT_EQ(Coins().amount, 10);
-    SaveController::Save(true, false);
+TEST_F(Saves, AMalformedFileIsKeptAsideWithEveryEarlierCopyAndTheGameStartsFresh) {
+    for (const char* damaged : {"not a save", "not a save either"}) {
+        Files::WriteAtomically(path, damaged);
+        Relaunch();
+        EXPECT_EQ(stage.log.TakeErrors("[Save Controller]: The save \"" + path + "\" is damaged"), 1);
+        EXPECT_EQ(Coins().amount, 10);
+        SaveController::Save(true, false);
+        EXPECT_EQ(SaveController::GetGlobalSave().saveObjects.size(), 1u);
+    }
     EXPECT_EQ(Files::Read(path + ".damaged"), "not a save");
-    EXPECT_EQ(SaveController::GetGlobalSave().saveObjects.size(), 1u);
+    EXPECT_EQ(Files::Read(path + ".damaged.2"), "not a save either");
+}
+
+TEST_F(Saves, AFileThatCannotBeReadIsNotWrittenOverInThatLaunch) {
+    SaveController::Init(0);
+    SetCoins(70);
+    SaveController::Save(false, false);
+    const std::string progress = Files::Read(path);
+
+    // Reading the kernel's memory file at its start is an input/output error; a folder cannot be read
+    // either. Neither is taken for a damaged save.
+    const std::string moved = path + ".elsewhere";
+    std::filesystem::rename(path, moved);
+    for (const auto& [obstacle, reason] :
+         {std::pair{"/proc/self/mem", "Input/output error"}, std::pair{"", "Is a directory"}}) {
+        SCOPED_TRACE(reason);
+        if (*obstacle)
+            std::filesystem::create_symlink(obstacle, path);
+        else
+            Files::CreateFolder(path);
+        stage.RelaunchAfter();
+        SaveController::Init(5);
+        const int writes = Writes();
+        EXPECT_EQ(stage.log.TakeErrors("The save \"" + path + "\" cannot be read, and is left as it is"), 1);
+        EXPECT_EQ(Coins().amount, 10);
+        SetCoins(20);
+        SaveController::Save(true, false);
+        stage.Send({FocusLost});
+        stage.Wait(6s);
+        EXPECT_EQ(Writes(), writes);
+        EXPECT_FALSE(Files::Exists(path + ".damaged"));
+        std::filesystem::remove(path);
+    }
+
+    std::filesystem::rename(moved, path);
+    Relaunch();
+    EXPECT_EQ(Coins().amount, 70);
+    EXPECT_EQ(Files::Read(path), progress);
 }
 
 TEST_F(Saves, OneBadRecordTakesItsDefaultsAndTheOthersStay) {

@@ -28,12 +28,29 @@ TEST(Preferences, AreWrittenOnQuitAndOnLossOfFocus) {
     EXPECT_EQ(Preferences::GetInt("wins"), 3);
 }
 
-TEST(Preferences, ADamagedFileIsKeptAside) {
+TEST(Preferences, ADamagedFileIsKeptAsideAndOneThatCannotBeReadIsNotWrittenOver) {
     Stage stage;
-    Files::WriteAtomically(Files::PersistentPath("preferences.json"), "{\"wins\": 3");
+    const std::string path = Files::PersistentPath("preferences.json");
+    Files::WriteAtomically(path, "{\"wins\": 3");
     EXPECT_EQ(Preferences::GetInt("wins", 7), 7);
-    EXPECT_EQ(stage.log.TakeErrors("cannot be read"), 1);
-    EXPECT_EQ(Files::Read(Files::PersistentPath("preferences.json.damaged")), "{\"wins\": 3");
+    EXPECT_EQ(stage.log.TakeErrors("The preferences \"" + path + "\" is damaged"), 1);
+    EXPECT_EQ(Files::Read(path + ".damaged"), "{\"wins\": 3");
+    Preferences::SetInt("wins", 4);
+    stage.RelaunchAfter();
+
+    // Reading the kernel's memory file at its start is an input/output error.
+    std::filesystem::rename(path, path + ".elsewhere");
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    EXPECT_EQ(Preferences::GetInt("wins", 7), 7);
+    EXPECT_EQ(stage.log.TakeErrors("cannot be read, and is left as it is"), 1);
+    Preferences::SetInt("wins", 5);
+    stage.RelaunchAfter();
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+
+    std::filesystem::remove(path);
+    std::filesystem::rename(path + ".elsewhere", path);
+    stage.RelaunchAfter();
+    EXPECT_EQ(Preferences::GetInt("wins"), 4);
 }
 
 TEST(Preferences, AFailedWriteIsTriedAgain) {
