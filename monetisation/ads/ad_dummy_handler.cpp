@@ -130,7 +130,8 @@ void AdDummyHandler::RequestInterstitial() {
 }
 
 void AdDummyHandler::ShowInterstitial(AdvertisementCallback) {
-    if (!dummyController) return;
+    // Without its canvas nothing can be watched or closed, so the request is refused here.
+    if (!dummyController) return AdsManager::ExecuteInterstitialCallback(false);
     dummyController->ShowInterstitial();
     AdsManager::OnProviderAdDisplayed(AdProvider::Dummy, AdType::Interstitial);
 }

@@ -216,6 +216,8 @@ bool PassInterstitialGate(bool ignoreConditions) {
 bool RequestInterstitialAd(AdsManager::AdvertisementCallback callback, std::optional<int> level,
                            bool ignoreConditions) {
     AdsState& state = State();
+    // A request still waiting is answered before it is replaced, so that none goes unanswered.
+    if (state.interstitalCallback) AdsManager::ExecuteInterstitialCallback(false);
     state.interstitalCallback = std::move(callback);
     // While the manager does not run its main-thread list is not drained, so the answer comes at once.
     if (!IsRunning()) {

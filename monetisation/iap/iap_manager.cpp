@@ -158,12 +158,18 @@ bool IAPManager::OnPurchaseCompled(ProductKeyType key, const std::string& transa
         Verbose("[IAPManager]: Payment {} was granted before", transactionId);
         return true;
     }
+    // A product owned for good is granted once, whatever id the store gives it: a store may answer a
+    // restore with new transactions, and the list of ids forgets the oldest.
+    const IAPItem* item = GetIAPItem(key);
+    if (item && item->productType == ProductType::NonConsumable && ProductSave(key).value) {
+        Verbose("[IAPManager]: {} is owned already; payment {} grants nothing", EnumName(key), transactionId);
+        return true;
+    }
 
     if (state.grant)
         state.grant(key);
     else
         Log::Error("[IAP Manager]: Nothing grants {}", EnumName(key));
-    const IAPItem* item = GetIAPItem(key);
     if (item && item->productType != ProductType::Consumable) ProductSave(key).value = true;
     granted.push_back(transactionId);
     if (granted.size() > KEPT_TRANSACTIONS) granted.erase(granted.begin());

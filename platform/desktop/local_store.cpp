@@ -158,11 +158,13 @@ void LocalStore::RestoreTransactions(RestoreCallback callback) {
     Later([this, current, callback = std::move(callback)] {
         if (current != generation || !listener) return;
         if (faults.failRestore || !isInitialized) return callback(false, "The test store could not restore");
+        for (Receipt& receipt : file.receipts)
+            if (faults.restoreUnderNewIds && IsOwnedForGood(receipt))
+                receipt.transactionId = fmt::format("TEST.{:06}", file.nextTransaction++);
+        if (faults.restoreUnderNewIds) WriteReceipts();
         const std::vector<Receipt> owned = file.receipts;
         for (const Receipt& receipt : owned)
-            if (TypeOf(receipt.productId).value_or(StoreProductType::Consumable) !=
-                StoreProductType::Consumable)
-                OfferPurchase({receipt.productId, receipt.transactionId});
+            if (IsOwnedForGood(receipt)) OfferPurchase({receipt.productId, receipt.transactionId});
         callback(true, {});
     });
 }
@@ -209,6 +211,10 @@ std::optional<StoreProductType> LocalStore::TypeOf(const std::string& id) const 
     const auto definition = definitions.find(id);
     if (definition == definitions.end()) return std::nullopt;
     return definition->second;
+}
+
+bool LocalStore::IsOwnedForGood(const Receipt& receipt) const {
+    return TypeOf(receipt.productId).value_or(StoreProductType::Consumable) != StoreProductType::Consumable;
 }
 
 } // namespace Platform

@@ -44,6 +44,8 @@ public:
         /// Each purchase is offered twice, as stores sometimes do.
         bool answerTwice = false;
         bool failRestore = false;
+        /// A restore offers each owned product under a new transaction id, as some stores do.
+        bool restoreUnderNewIds = false;
         double answerDelaySeconds = 0.5;
     };
 
@@ -102,6 +104,8 @@ private:
     void OnBuyerAnswered(const std::string& id, bool buy, int generation);
     const Listing* Find(const std::string& id) const;
     std::optional<StoreProductType> TypeOf(const std::string& id) const;
+    /// Whether a receipt stays owned once completed, and so comes back with a restore.
+    bool IsOwnedForGood(const Receipt& receipt) const;
 
     std::vector<Listing> catalogue;
     std::map<std::string, StoreProductType> definitions;

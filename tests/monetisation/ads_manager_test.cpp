@@ -1,4 +1,5 @@
 #include "framework/startup/initializer.h"
+#include "monetisation/ads/ad_dummy_handler.h"
 #include "monetisation/ads/ads_manager.h"
 #include "tests/player/player.h"
 
@@ -159,6 +160,36 @@ TEST(Interstitial, ABoughtRemovalStopsThemForGoodButKeepsVideos) {
     AdsManager::ShowRewardBasedVideo(nullptr, true);
     player.Frame();
     EXPECT_TRUE(player.Sees("Rewarded Video"));
+}
+
+TEST(FullScreenAds, EveryRequestHearsOneAnswerWhenItIsReplacedOrTheTestAdsHaveLostTheirCanvas) {
+    Player player;
+    player.Wait(41s);
+    const int level = AdsManager::Settings()->minLevelsForFirstInterstitial;
+
+    Answers showing;
+    Answers replacing;
+    AdsManager::ShowInterstitial(showing.Record(), level, false);
+    player.Frame();
+    ASSERT_TRUE(player.Sees("Interstitial"));
+    AdsManager::ShowInterstitial(replacing.Record(), level, true);
+    player.Frame();
+    EXPECT_EQ(showing.heard, std::vector<bool>{false}) << "a newer request took its place";
+    player.Tap("Close Button");
+    player.Frame();
+    EXPECT_EQ(showing.heard, std::vector<bool>{false});
+    EXPECT_EQ(replacing.heard, std::vector<bool>{true});
+
+    for (AdDummyController* canvas : FindComponents<AdDummyController>()) Destroy(canvas->Object());
+    player.Frame();
+    Answers interstitial;
+    Answers video;
+    AdsManager::ShowInterstitial(interstitial.Record(), level, true);
+    AdsManager::ShowRewardBasedVideo(video.Record(), false);
+    player.Frame(2);
+    EXPECT_EQ(interstitial.heard, std::vector<bool>{false});
+    EXPECT_EQ(video.heard, std::vector<bool>{false});
+    EXPECT_FALSE(AdsManager::IsFullScreenAdShowing());
 }
 
 TEST(RewardedVideo, ALoadingPanelComesFirstWhenTheSettingsAskForOne) {

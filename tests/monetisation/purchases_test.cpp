@@ -131,6 +131,36 @@ TEST(Purchases, RestoringAfterTheSaveIsDeletedBringsNoAdsBackButNotConsumables) 
     EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
 }
 
+TEST(Purchases, APackOwnedForGoodIsGrantedOnceWhateverIdsTheStoreRestoresItUnder) {
+    for (const bool newIds : {false, true}) {
+        SCOPED_TRACE(newIds ? "new ids" : "the same ids");
+        Shopper player;
+        player.Store()->faults.restoreUnderNewIds = newIds;
+        player.BuyOnTheSheet(ProductKeyType::StarterPack);
+        const int coins = Coins();
+        const int hints = PUController::Amount(PUType::Hint);
+        for (int restore = 0; restore < 2; ++restore) {
+            IAPManager::RestorePurchases();
+            player.Wait(1s);
+        }
+        player.Relaunch();
+        IAPManager::RestorePurchases();
+        player.Wait(1s);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(PUController::Amount(PUType::Hint), hints);
+
+        // Once the save is gone the pack is the store's alone, and a restore grants it again, once.
+        player.DeleteSaveBeforeNextLaunch();
+        player.Relaunch();
+        const int fresh = Coins();
+        for (int restore = 0; restore < 2; ++restore) {
+            IAPManager::RestorePurchases();
+            player.Wait(1s);
+        }
+        EXPECT_EQ(Coins(), fresh + 1500);
+    }
+}
+
 TEST(Purchases, ADamagedReceiptFileCountsAsNone) {
     Shopper player;
     player.BuyOnTheSheet(ProductKeyType::NoAds);
