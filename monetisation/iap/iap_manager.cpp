@@ -23,6 +23,7 @@ struct IAPState {
     IAPSettings settings;
     std::unique_ptr<IAPWrapper> wrapper;
     IAPManager::PurchaseGrant grant;
+    IAPManager::SaleNote saleNote;
     bool isOpenForGrants = false;
 
     Event<> onPurchaseModuleInitted;
@@ -139,6 +140,14 @@ void IAPManager::SetPurchaseGrant(PurchaseGrant grant) {
     State().grant = std::move(grant);
 }
 
+void IAPManager::SetSaleNote(SaleNote note) {
+    State().saleNote = std::move(note);
+}
+
+std::string IAPManager::NoteSale(ProductKeyType key) {
+    return State().saleNote ? State().saleNote(key) : std::string();
+}
+
 void IAPManager::OpenForGrants() {
     State().isOpenForGrants = true;
 }
@@ -150,7 +159,8 @@ void IAPManager::OnModuleInitialized() {
     Verbose("[IAPManager]: Module is initialized!");
 }
 
-bool IAPManager::OnPurchaseCompled(ProductKeyType key, const std::string& transactionId) {
+bool IAPManager::OnPurchaseCompled(ProductKeyType key, const std::string& transactionId,
+                                   const std::string& saleNote) {
     IAPState& state = State();
     auto& granted =
         SaveController::GetSaveObject<IAPTransactionsSave>(IAPTransactionsSave::NAME)->grantedTransactions;
@@ -167,7 +177,7 @@ bool IAPManager::OnPurchaseCompled(ProductKeyType key, const std::string& transa
     }
 
     if (state.grant)
-        state.grant(key);
+        state.grant(key, saleNote);
     else
         Log::Error("[IAP Manager]: Nothing grants {}", EnumName(key));
     if (item && item->productType != ProductType::Consumable) ProductSave(key).value = true;

@@ -33,8 +33,12 @@ public:
     using ProductCallback = Event<ProductKeyType>;
     using ProductFailCallback = Event<ProductKeyType, Platform::PurchaseFailureReason>;
 
-    /// Gives a bought product's contents to the player. The shop sets it; one grant serves every route.
-    using PurchaseGrant = std::function<void(ProductKeyType)>;
+    /// Gives a bought product's contents to the player, as `saleNote` says they were sold. The shop sets
+    /// it; one grant serves every route.
+    using PurchaseGrant = std::function<void(ProductKeyType, const std::string& saleNote)>;
+    /// What a payment asked for now buys, for products whose contents change from day to day. The store
+    /// keeps it with the payment, so that one answered late, even at a later launch, is granted as sold.
+    using SaleNote = std::function<std::string(ProductKeyType)>;
 
     /// Pumps the store once a frame, from the moment the game is open for grants.
     class StoreExecutor final : public Component {
@@ -64,6 +68,9 @@ public:
     /// The record "IAPProduct_" and the key's name: true once a non-consumable is bought.
     static SimpleBoolSave& ProductSave(ProductKeyType key);
     static void SetPurchaseGrant(PurchaseGrant grant);
+    static void SetSaleNote(SaleNote note);
+    /// Empty when nothing was set or the product's contents never change.
+    static std::string NoteSale(ProductKeyType key);
 
     /// The store's answers wait until the game scene can take every kind of grant (power-ups, lives).
     static void OpenForGrants();
@@ -72,7 +79,8 @@ public:
     static void OnModuleInitialized();
     /// Grants the product of one store payment, unless that payment was granted before, and writes the
     /// save. False when the grant could not reach the disk: the store must keep the payment pending.
-    static bool OnPurchaseCompled(ProductKeyType key, const std::string& transactionId);
+    static bool OnPurchaseCompled(ProductKeyType key, const std::string& transactionId,
+                                  const std::string& saleNote = {});
     static void OnPurchaseFailed(ProductKeyType key, Platform::PurchaseFailureReason reason);
 
     static Event<>& OnPurchaseModuleInitted();

@@ -65,7 +65,7 @@ void StoreIAPWrapper::BuyProduct(ProductKeyType key) {
     const IAPItem* item = IAPManager::GetIAPItem(key);
     // Without an item nothing is asked of the store, and the panel must not wait for an answer.
     if (!item) return SystemMessage::HideLoadingPanel();
-    store->InitiatePurchase(item->ID());
+    store->InitiatePurchase(item->ID(), IAPManager::NoteSale(key));
 }
 
 Platform::PurchaseProcessingResult StoreIAPWrapper::ProcessPurchase(const Platform::StorePurchase& purchase) {
@@ -73,7 +73,8 @@ Platform::PurchaseProcessingResult StoreIAPWrapper::ProcessPurchase(const Platfo
     const IAPItem* item = IAPManager::GetIAPItem(purchase.productId);
     bool granted = true;
     if (item)
-        granted = IAPManager::OnPurchaseCompled(item->productKeyType, purchase.transactionId);
+        granted =
+            IAPManager::OnPurchaseCompled(item->productKeyType, purchase.transactionId, purchase.payload);
     else
         Verbose("[IAPManager]: Product - {} can't be found!", purchase.productId);
     SystemMessage::ChangeLoadingMessage("Payment complete!");

@@ -8,6 +8,7 @@
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/iap/iap_manager.h"
 #include "monetisation/shop/pack_set_up.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "screens/lives/lives_manager.h"
 
@@ -31,22 +32,45 @@ void AddPowerUps(PUType type, int amount) {
     SaveController::MarkAsSaveIsRequired();
 }
 
-/// Today's bundle is granted as it was sold: the stored record's numbers, whatever the day is now.
-void GrantTodaysBundle() {
+/// The bundle on offer when the payment is asked for, which the store keeps with the payment.
+std::string NoteTodaysBundleSale() {
+    const auto offered = TodaysBundleHandler(ShopDatabase::Shipped()).GetStoredBundle();
+    return offered ? ToJson(*offered) : std::string();
+}
+
+/// None for a payment that noted nothing, or a note that is not a bundle of a named day.
+std::optional<TodaysBundleInfo> ReadTodaysBundleSale(const std::string& saleNote) {
+    if (saleNote.empty()) return std::nullopt;
+    try {
+        auto sold = FromJson<TodaysBundleInfo>(saleNote);
+        if (DateTime::Parse(sold.date)) return sold;
+    } catch (const std::exception& error) {
+        Log::Warning("[IAP Manager]: The note of a sold bundle cannot be read. {}", error.what());
+        return std::nullopt;
+    }
+    Log::Warning("[IAP Manager]: The note of a sold bundle names no day");
+    return std::nullopt;
+}
+
+/// Today's bundle is granted as it was sold, whatever the day is when the store answers: the contents
+/// noted with the payment, or for a payment that noted none the stored record's. Only the record of the
+/// day it was sold on becomes bought, so that a late answer leaves a later day's offer on sale.
+void GrantTodaysBundle(const std::string& saleNote) {
     TodaysBundleHandler handler(ShopDatabase::Shipped());
-    const auto sold = handler.GetStoredBundle();
+    auto sold = ReadTodaysBundleSale(saleNote);
+    if (!sold) sold = handler.GetStoredBundle();
     if (!sold) return Log::Error("[IAP Manager]: Today's bundle was bought, but no bundle is recorded");
     CurrenciesController::Add(CurrencyType::Coins, sold->coinsCount);
     for (const PowerEnum power : {PowerEnum::Undo, PowerEnum::Shuffle, PowerEnum::Hint})
         AddPowerUps(static_cast<PUType>(ToPUTypeValue(power)), sold->indiPowerCount);
-    handler.PurchaseBundle();
+    handler.PurchaseBundle(*sold);
 }
 
 } // namespace
 
-void GrantPurchase(ProductKeyType key) {
+void GrantPurchase(ProductKeyType key, const std::string& saleNote) {
     if (key == ProductKeyType::NoAds) return AdsManager::DisableForcedAd();
-    if (key == ProductKeyType::TodaysPack) return GrantTodaysBundle();
+    if (key == ProductKeyType::TodaysPack) return GrantTodaysBundle(saleNote);
 
     const auto setUp = SetUpPack(key, ShopDatabase::Shipped());
     if (!setUp) return Log::Error("[IAP Manager]: {} has no pack to grant", EnumName(key));
@@ -69,6 +93,9 @@ void GrantPurchase(ProductKeyType key) {
 
 void InstallPurchaseGrant() {
     IAPManager::SetPurchaseGrant(GrantPurchase);
+    IAPManager::SetSaleNote([](ProductKeyType key) {
+        return key == ProductKeyType::TodaysPack ? NoteTodaysBundleSale() : std::string();
+    });
 }
 
 } // namespace Pellio

@@ -5,13 +5,15 @@
 
 #include "monetisation/iap/product_key_type.h"
 
+#include <string>
+
 namespace Pellio {
 
-/// Gives the player the contents of one bought product. Coins and power-ups go to their records even
-/// while no level scene exists.
-void GrantPurchase(ProductKeyType key);
+/// Gives the player the contents of one bought product, as the note made when its payment was asked for
+/// says they were sold. Coins and power-ups go to their records even while no level scene exists.
+void GrantPurchase(ProductKeyType key, const std::string& saleNote = {});
 
-/// Makes `GrantPurchase` the purchase manager's grant.
+/// Makes `GrantPurchase` the purchase manager's grant, and has the manager note what each payment buys.
 void InstallPurchaseGrant();
 
 } // namespace Pellio

@@ -71,7 +71,13 @@ void ShopRewardsHolder::OnPurchaseComplete(ProductKeyType key) {
     // The purchase manager has credited the pack and written its record; the pack shows it and goes
     // where it cannot be bought again.
     ShowGrantedRewards();
-    if (IsNonConsumable() || (productKey == ProductKeyType::TodaysPack && todaysBundleHandler))
+    // A bundle paid for on an earlier day leaves today's on sale.
+    const auto isBundleSold = [this] {
+        const auto stored = todaysBundleHandler->GetStoredBundle();
+        return stored && stored->isPurchased;
+    };
+    if (IsNonConsumable() ||
+        (productKey == ProductKeyType::TodaysPack && todaysBundleHandler && isBundleSold()))
         SetActive(false);
 }
 

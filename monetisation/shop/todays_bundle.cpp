@@ -82,6 +82,16 @@ void TodaysBundleHandler::PurchaseBundle() {
     SaveTodaysBundle();
 }
 
+void TodaysBundleHandler::PurchaseBundle(const TodaysBundleInfo& sold) {
+    Reload();
+    if (todaysBundle && todaysBundle->date != sold.date) {
+        Log::Info("Today's bundle of {} was sold after its day; the offer of {} stays", sold.date,
+                  todaysBundle->date);
+        return;
+    }
+    PurchaseBundle();
+}
+
 void TodaysBundleHandler::GenerateNewBundleForNewDay(const ShopItemInfoSO& item) {
     const DateTime today = DateTime::Today();
     if (todaysBundle) {

@@ -58,6 +58,8 @@ public:
     /// Until the next local midnight: "5H" above an hour, else "42M"; empty without an offer.
     std::string GetTimeLeft() const;
     void PurchaseBundle();
+    /// Marks bought the record of the day `sold` was drawn on, and leaves any later day's offer alone.
+    void PurchaseBundle(const TodaysBundleInfo& sold);
 
     void GenerateNewBundleForNewDay(const ShopItemInfoSO& item);
     void SaveTodaysBundle();

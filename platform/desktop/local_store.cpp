@@ -52,7 +52,7 @@ void LocalStore::Initialize(StoreListener& newListener, std::vector<StoreProduct
         listener->OnInitialized();
         // A payment that was never completed is offered again, as a phone's store does at every start.
         for (const Receipt& receipt : file.receipts)
-            if (!receipt.completed) OfferPurchase({receipt.productId, receipt.transactionId});
+            if (!receipt.completed) OfferPurchase(receipt.Purchase());
     });
 }
 
@@ -82,7 +82,7 @@ std::optional<StoreProduct> LocalStore::Product(const std::string& id) const {
     return product;
 }
 
-void LocalStore::InitiatePurchase(const std::string& id) {
+void LocalStore::InitiatePurchase(const std::string& id, const std::string& payload) {
     const auto fail = [this, id](PurchaseFailureReason reason, std::string message) {
         const int current = generation;
         Later([this, id, reason, message, current] {
@@ -102,14 +102,14 @@ void LocalStore::InitiatePurchase(const std::string& id) {
 
     purchaseInProgress = true;
     const int current = generation;
-    askBuyer(*product, [this, id, current, answered = false](bool buy) mutable {
+    askBuyer(*product, [this, id, payload, current, answered = false](bool buy) mutable {
         if (answered) return;
         answered = true;
-        OnBuyerAnswered(id, buy, current);
+        OnBuyerAnswered(id, payload, buy, current);
     });
 }
 
-void LocalStore::OnBuyerAnswered(const std::string& id, bool buy, int current) {
+void LocalStore::OnBuyerAnswered(const std::string& id, const std::string& payload, bool buy, int current) {
     if (current != generation) return;
     const auto answer = [this, current](std::function<void()> deliver) {
         Later([this, current, deliver = std::move(deliver)] {
@@ -128,8 +128,8 @@ void LocalStore::OnBuyerAnswered(const std::string& id, bool buy, int current) {
                                        "The payment was declined");
         });
 
-    const StorePurchase purchase{id, fmt::format("TEST.{:06}", file.nextTransaction++)};
-    file.receipts.push_back({purchase.productId, purchase.transactionId, false});
+    const StorePurchase purchase{id, fmt::format("TEST.{:06}", file.nextTransaction++), payload};
+    file.receipts.push_back({purchase.productId, purchase.transactionId, false, payload});
     WriteReceipts();
     if (faults.stallAnswers) return;
     answer([this, purchase] { OfferPurchase(purchase); });
@@ -164,7 +164,7 @@ void LocalStore::RestoreTransactions(RestoreCallback callback) {
         if (faults.restoreUnderNewIds) WriteReceipts();
         const std::vector<Receipt> owned = file.receipts;
         for (const Receipt& receipt : owned)
-            if (IsOwnedForGood(receipt)) OfferPurchase({receipt.productId, receipt.transactionId});
+            if (IsOwnedForGood(receipt)) OfferPurchase(receipt.Purchase());
         callback(true, {});
     });
 }

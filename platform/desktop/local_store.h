@@ -64,7 +64,7 @@ public:
     void Initialize(StoreListener& listener, std::vector<StoreProductDefinition> products) override;
     void Detach() override;
     std::optional<StoreProduct> Product(const std::string& id) const override;
-    void InitiatePurchase(const std::string& id) override;
+    void InitiatePurchase(const std::string& id, const std::string& payload) override;
     void ConfirmPendingPurchase(const StorePurchase& purchase) override;
     void RestoreTransactions(RestoreCallback callback) override;
     void Update() override;
@@ -77,13 +77,17 @@ private:
         std::string productId;
         std::string transactionId;
         bool completed = false;
+        std::string payload;
 
         template <class Visitor>
         void Fields(Visitor& field) {
             field("productId", productId);
             field("transactionId", transactionId);
             field("completed", completed);
+            field("payload", payload);
         }
+
+        StorePurchase Purchase() const { return {productId, transactionId, payload}; }
     };
 
     struct ReceiptFile {
@@ -101,7 +105,7 @@ private:
     void WriteReceipts() const;
     void Later(std::function<void()> answer);
     void OfferPurchase(const StorePurchase& purchase);
-    void OnBuyerAnswered(const std::string& id, bool buy, int generation);
+    void OnBuyerAnswered(const std::string& id, const std::string& payload, bool buy, int generation);
     const Listing* Find(const std::string& id) const;
     std::optional<StoreProductType> TypeOf(const std::string& id) const;
     /// Whether a receipt stays owned once completed, and so comes back with a restore.

@@ -57,6 +57,9 @@ struct StoreProduct {
 struct StorePurchase {
     std::string productId;
     std::string transactionId;
+    /// What the game attached when it asked for the payment. The store keeps it with the receipt and hands
+    /// it back with every offer of that payment, a restore's included.
+    std::string payload;
 };
 
 enum class PurchaseProcessingResult { Complete, Pending };
@@ -89,8 +92,8 @@ public:
     /// None before the store has started or for an id it does not sell.
     virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
 
-    /// The answer comes later through the listener: processed or failed.
-    virtual void InitiatePurchase(const std::string& id) = 0;
+    /// The answer comes later through the listener: processed, with `payload`, or failed.
+    virtual void InitiatePurchase(const std::string& id, const std::string& payload) = 0;
 
     /// Tells the store that a purchase reported `Pending` has since been granted.
     virtual void ConfirmPendingPurchase(const StorePurchase& purchase) = 0;

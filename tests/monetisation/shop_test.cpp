@@ -196,6 +196,40 @@ TEST(StorePage, TodaysBundlePaidBeforeMidnightIsGrantedAsSoldAndLeavesTomorrowsO
     EXPECT_EQ(tomorrows->Date(), DateTime(2025, 3, 6));
 }
 
+TEST(StorePage, TodaysBundlePaidAtElevenAndAnsweredAtALaunchAfterMidnightIsGrantedAsSold) {
+    Shopper player;
+    SetTime(player, 23 * HOUR);
+    // An offer that the data cannot draw, so that no later day's can be taken for it.
+    TodaysBundleInfo offered{.usersBoughtCount = 300,
+                             .discountPercent = 20,
+                             .coinsCount = 700,
+                             .indiPowerCount = 1,
+                             .isAvailable = true};
+    offered.SetDate(DateTime(2025, 3, 5));
+    ASSERT_TRUE(PellioSave::Save(offered));
+    OpenStore(player);
+    const int coins = Coins();
+    const int undos = PUController::Amount(PUType::Undo);
+    player.Store()->faults.stallAnswers = true;
+    BuyOnThePage(player, ProductKeyType::TodaysPack);
+    ASSERT_EQ(Coins(), coins);
+
+    player.Store()->faults = {.answerDelaySeconds = 3};
+    SetTime(player, 24 * HOUR + 30 * MINUTE);
+    player.Relaunch();
+    OpenStore(player);
+    const auto tomorrows = TodaysBundleHandler(ShopDatabase::Shipped()).GetStoredBundle();
+    ASSERT_TRUE(tomorrows);
+    ASSERT_EQ(tomorrows->Date(), DateTime(2025, 3, 6)) << "the new day's offer was drawn before the answer";
+    player.Wait(3s);
+    EXPECT_EQ(Coins(), coins + 700);
+    EXPECT_EQ(PUController::Amount(PUType::Undo), undos + 1);
+    EXPECT_TRUE(player.Sees("Todays bundle")) << "the new day's offer went with the old day's payment";
+    const auto onSale = TodaysBundleHandler(ShopDatabase::Shipped()).GetTodaysBundle();
+    ASSERT_TRUE(onSale);
+    EXPECT_EQ(onSale->coinsCount, tomorrows->coinsCount);
+}
+
 TEST(StorePage, NoAdsFromThePageAPromotionOrElsewhereGoesForGoodAndTakesItsOffersAlong) {
     enum class Route { Page, Promotion, Elsewhere };
     for (const Route route : {Route::Page, Route::Promotion, Route::Elsewhere}) {
