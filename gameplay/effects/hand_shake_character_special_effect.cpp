@@ -59,7 +59,8 @@ void HandShakeCharacterSpecialEffect::DoAnimationBasedOnNeighbour() {
     Animator* animator = passenger ? passenger->GetAnimator() : nullptr;
     if (!hasLeft && !hasRight) {
         Log::Info("No other guy detected for handshake !!!! Returning to normal animation......");
-        if (animator) animator->Play(HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION);
+        // Free of its partners it stands as anyone else does: idle when it can leave, waiting when not.
+        if (passenger) passenger->PlayRestingPose();
         DisableEffect();
         return;
     }
@@ -99,7 +100,7 @@ void HandShakeCharacterSpecialEffect::OnDisabled() {
         Animator* animator = passenger->GetAnimator();
         if (animator && animator->CurrentTag() == HumanoidCharacterBehavior::HOLDING_HAND_TAG &&
             !passenger->IsSubmitted())
-            animator->Play(HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION);
+            passenger->PlayRestingPose();
     }
     DestroyEffectObject();
 }

@@ -30,6 +30,23 @@ void HumanoidCharacterBehavior::Initialise(const LevelElement& element, ElementP
     if (Animator* animator = graphicsAnimator) animator->SetBool(ANIMATOR_MOVEMENT_BOOL, false);
     propertyBlock = {};
     SetOutlineWidth(outlineDisableWidth);
+    // Blocked until the board's update finds it a route, so that who cannot leave looks it from the
+    // first frame and not only once it has been reachable.
+    PlayWaiting();
+}
+
+void HumanoidCharacterBehavior::PlayRestingPose() {
+    Animator* animator = graphicsAnimator;
+    if (!animator) return;
+    // No random phase, so that letting go leaves the game's random sequence as it was.
+    animator->Play(isHighlighted ? ANIMATOR_IDLE_ANIMATION : ANIMATOR_WAITING_ANIMATION);
+}
+
+void HumanoidCharacterBehavior::PlayWaiting() {
+    // Started from its cell rather than by chance, so that the game's random sequence stays as it was.
+    const float phase = std::fmod(0.37f * float(elementPosition.x) + 0.61f * float(elementPosition.y), 1.0f);
+    if (Animator* animator = graphicsAnimator; animator && animator->CurrentTag() != HOLDING_HAND_TAG)
+        animator->Play(ANIMATOR_WAITING_ANIMATION, 0, std::abs(phase));
 }
 
 void HumanoidCharacterBehavior::Unload() {
@@ -49,10 +66,7 @@ void HumanoidCharacterBehavior::Unhighlight() {
     BaseCharacterBehavior::Unhighlight();
     if (isSubmitted) return;
     SetOutlineWidth(outlineDisableWidth);
-    // Started from its cell rather than by chance, so that the game's random sequence stays as it was.
-    const float phase = std::fmod(0.37f * float(elementPosition.x) + 0.61f * float(elementPosition.y), 1.0f);
-    if (Animator* animator = graphicsAnimator; animator && animator->CurrentTag() != HOLDING_HAND_TAG)
-        animator->Play(ANIMATOR_WAITING_ANIMATION, 0, std::abs(phase));
+    PlayWaiting();
 }
 
 void HumanoidCharacterBehavior::OnElementClicked(bool isClickAllowed) {

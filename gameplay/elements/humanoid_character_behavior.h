@@ -44,7 +44,13 @@ public:
     void OnElementSubmittedToBus() override;
     void MoveTo(std::vector<Vector3> path, bool isSlots, SimpleCallback onCompleted) override;
 
+    /// The pose of one at rest on the board: idle when it can leave, waiting when it cannot. For a
+    /// passenger that has let go of its partners' hands.
+    void PlayRestingPose();
+
 private:
+    /// The blocked pose, unless the passenger holds hands.
+    void PlayWaiting();
     void SetOutlineWidth(float width);
 
     TweenHandle rotateTweenCase;

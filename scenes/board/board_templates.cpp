@@ -54,17 +54,20 @@ AnimatorState HoldingHands(const char* name, bool leftArm, bool rightArm) {
 
 AnimatorLayer BodyLayer() {
     AnimatorState idle{.name = HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION, .duration = 2.2f};
-    idle.tracks = {Track("Body", Property::Position, Bounce({0, 0.018f, 0})),
+    idle.tracks = {Track("Body", Property::Position, Bounce({0, 0.04f, 0})),
                    Track("Head", Property::Rotation, Swing({0, 0, 4})),
                    Track("LeftArm", Property::Rotation, Swing({0, 0, -5})),
                    Track("RightArm", Property::Rotation, Swing({0, 0, 5}))};
 
-    // Blocked: a slow breath with the head a little bowed and the arms at rest.
+    // Blocked: slumped a little lower and rounder, head bowed and arms hanging, breathing slowly. It must
+    // read at a glance, beside the bouncing idle of those who can leave.
     AnimatorState waiting{.name = HumanoidCharacterBehavior::ANIMATOR_WAITING_ANIMATION, .duration = 3.2f};
-    waiting.tracks = {Track("Body", Property::Position, Bounce({0, 0.006f, 0})),
-                      Track("Head", Property::Rotation, Hold({9, 0, 0})),
-                      Track("LeftArm", Property::Rotation, Hold({0, 0, 6})),
-                      Track("RightArm", Property::Rotation, Hold({0, 0, -6}))};
+    waiting.tracks = {
+        Track("Body", Property::Scale,
+              {{0, {1.05f, 0.88f, 1.05f}}, {0.5f, {1.06f, 0.86f, 1.06f}}, {1, {1.05f, 0.88f, 1.05f}}}),
+        Track("Head", Property::Rotation, Hold({18, 0, 0})),
+        Track("LeftArm", Property::Rotation, Hold({0, 0, 10})),
+        Track("RightArm", Property::Rotation, Hold({0, 0, -10}))};
 
     AnimatorState walk{.name = "Movement", .duration = 0.46f};
     walk.tracks = {Track("Body", Property::Position, Bounce({0, 0.05f, 0})),

@@ -330,6 +330,8 @@ private:
         if (lives < 0 || lives > LivesManager::Data().maxLivesCount) Fail(fmt::format("{} lives", lives));
         ExpectEachPassengerInOnePlace();
         if (::testing::Test::HasFailure()) Fail("a passenger is not in exactly one place; see above");
+        ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs();
+        if (::testing::Test::HasFailure()) Fail("a passenger does not look as free as it is; see above");
     }
 
     /// Presses the way back, as a player looking for the menu would, until the menu shows.

@@ -4,6 +4,7 @@
 #include "gameplay/buses/bus_behavior.h"
 #include "gameplay/dock/dock_behavior.h"
 #include "gameplay/elements/base_character_behavior.h"
+#include "gameplay/elements/humanoid_character_behavior.h"
 #include "platform/core/clock.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,23 @@ void ExpectEachPassengerInOnePlace() {
     for (const auto& [passenger, count] : places)
         ADD_FAILURE() << "frame " << Time::FrameCount() << ": a passenger whose object is gone is held "
                       << count << " times";
+}
+
+void ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs() {
+    for (const LevelElementBehavior* element : LevelController::LevelElements()) {
+        const auto* passenger = dynamic_cast<const HumanoidCharacterBehavior*>(element);
+        if (!passenger || passenger->IsSubmitted() || passenger->IsMovementActive()) continue;
+        const Animator* animator = passenger->GetAnimator();
+        if (!animator) continue;
+        const NameId pose = animator->CurrentState();
+        const NameId wrong = passenger->IsHighlighted()
+                                 ? HumanoidCharacterBehavior::ANIMATOR_WAITING_ANIMATION
+                                 : HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION;
+        EXPECT_NE(pose, wrong) << "frame " << Time::FrameCount() << ": " << passenger->Object().name << " at "
+                               << passenger->GetElementPosition().ToString()
+                               << (passenger->IsHighlighted() ? " can leave but waits"
+                                                              : " cannot leave but idles");
+    }
 }
 
 } // namespace Testing

@@ -9,4 +9,8 @@ namespace Testing {
 /// A passenger in none has been lost, one in two has been doubled. Failures name the frame and the cell.
 void ExpectEachPassengerInOnePlace();
 
+/// Each passenger standing still on the board shows whether it can leave: the idle pose when it can and
+/// the waiting pose when it cannot (or a hand-holding pose either way).
+void ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs();
+
 } // namespace Testing

@@ -40,6 +40,7 @@ bool PlayUntil(Player& player, const std::function<bool()>& condition, int frame
         if (condition()) return true;
         player.Frame();
         ExpectEachPassengerInOnePlace();
+        ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs();
         // The quick look at the world must see every passenger that a search of the whole scene finds.
         EXPECT_EQ(LookAtTheWorld().passengers.size(), FindComponents<BaseCharacterBehavior>().size());
     }
@@ -57,6 +58,8 @@ TEST(BoardPlay, TapsThroughTheScreenWinTheLevelWithEveryPassengerAlwaysInOnePlac
         Player player;
         const int level = LevelController::DisplayLevelNumber();
         StartLevel(player, Level(TWO_ROWS), false);
+        // The back row is blocked from the first frame, and looks it before anyone has moved.
+        ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs();
         for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}) {
             if (slowly) PlayUntil(player, [] { return !IsBoardMoving(); });
             EXPECT_TRUE(TapCell(player, cell)) << cell.ToString();
