@@ -21,13 +21,8 @@ void SpawnerElementBehavior::Initialise(const LevelElement& element, ElementPosi
 
 void SpawnerElementBehavior::SetExtraData(const SpawnerData& extraData) {
     direction = extraData.direction;
-    if (Transform* graphics = graphicsTransform) {
-        graphics->SetLocalEulerAngles({0, YawOf(direction), 0});
-        if (direction == Direction::Back) {
-            const Vector3 at = graphics->LocalPosition();
-            graphics->SetLocalPosition({at.x, at.y, BACK_GRAPHICS_DEPTH});
-        }
-    }
+    // The model is only turned: it is centred on its cell, so it faces every way from where it stands.
+    if (Transform* graphics = graphicsTransform) graphics->SetLocalEulerAngles({0, YawOf(direction), 0});
     if (Text* text = amountText; text && direction == Direction::Back) {
         Transform& transform = text->GetTransform();
         const Vector3 at = transform.LocalPosition();

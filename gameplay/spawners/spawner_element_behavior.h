@@ -17,8 +17,8 @@ class SpawnerElementBehavior final : public LevelElementBehavior {
 public:
     static constexpr float RELEASE_DELAY = 0.1f;
 
-    /// A spawner facing `Back` pulls its model and counter toward the board's edge by these local depths.
-    static constexpr float BACK_GRAPHICS_DEPTH = 0.326f;
+    /// A spawner facing `Back` moves its counter to this local depth, behind the roof's arrow, which then
+    /// points at the camera.
     static constexpr float BACK_TEXT_DEPTH = 0.25f;
 
     /// The model, turned to face the direction.

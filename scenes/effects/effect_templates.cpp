@@ -30,6 +30,8 @@ constexpr Color WALL_COLOR = Color::Hex(0xCFC6B8);
 
 /// World units to one UI unit on the counters.
 constexpr float COUNTER_SCALE = 0.005f;
+/// Two digits and their outline, and no more, so that the counter hides none of the roof around it.
+constexpr Vector2 SPAWNER_COUNTER_SIZE{150, 110};
 
 /// A model whose parts are the template's own children, in their order, for code that shows or hides
 /// them by place. The model's root, which only leads their look, goes last.
@@ -241,7 +243,11 @@ Prefab SpawnerPrefab() {
         GameObject& graphics = GameObject::Create("Graphics", &root.GetTransform());
         Model::Instantiate("spawner", &graphics.GetTransform(), Material::CreateOutlined(SPAWNER_COLOR, 3));
         spawner.graphicsTransform = graphics.GetTransform();
-        spawner.amountText = CounterText(CounterCanvas(root.GetTransform(), {0, 1.2f, 0}), 100);
+        // Just over the roof on the camera's side of it, so that the roof's arrow shows beyond it for
+        // every direction but Back, which moves it to the far side.
+        RectTransform& counter = CounterCanvas(root.GetTransform(), {0, 0.95f, -0.2f});
+        counter.SetSizeDelta(SPAWNER_COUNTER_SIZE);
+        spawner.amountText = CounterText(counter, 100);
     });
 }
 
