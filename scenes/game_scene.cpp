@@ -30,9 +30,7 @@
 #include "scenes/store/store_page.h"
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
-#include "screens/ranking/ui_ranking.h"
 #include "screens/skinstore/skin_store_controller.h"
-#include "screens/skinstore/ui_skin_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
 
 namespace Scenes {
@@ -60,10 +58,6 @@ MainCanvasParts MainCanvas() {
     controller.notchSaveArea.keepsBannerStrip = [] {
         const AdsSettings* ads = AdsManager::Settings();
         return ads && ads->bannerType != AdProvider::Disable && AdsManager::IsForcedAdEnabled();
-    };
-    controller.isHomePageDisplayed = [] {
-        return UIController::IsDisplayed<UIMainMenu>() ||
-               UIController::IsDisplayed<SkinStore::UISkinStore>() || UIController::IsDisplayed<UIRanking>();
     };
 
     // The gear of every page. Each page that shows the coins has its own counter in the same place: one

@@ -11,9 +11,6 @@
 #include "screens/lives/lives_widgets.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/menu/ui_no_ads_popup.h"
-#include "screens/ranking/ui_ranking.h"
-#include "screens/skinstore/ui_skin_store.h"
-#include "screens/store/ui_store.h"
 
 namespace Corvane::Stavoro {
 namespace {
@@ -76,9 +73,7 @@ bool RaycastController::IsRaycastBlockedByUI() const {
     const UIMainMenu& menu = UIController::GetPage<UIMainMenu>();
     if (const UINoAdsPopUp* noAds = menu.NoAdsPopUp(); noAds && noAds->IsOpened()) return true;
     if (const auto* profile = menu.ProfileChangePopup(); profile && profile->IsOpened()) return true;
-    return UIController::IsDisplayed<IAPStore::UIStore>() ||
-           UIController::IsDisplayed<SkinStore::UISkinStore>() ||
-           UIController::IsDisplayed<Pellio::UIRanking>() || AddLivesPanel::IsPanelOpened();
+    return UIController::IsBoardCovered() || AddLivesPanel::IsPanelOpened();
 }
 
 void RaycastController::EachFrame() {

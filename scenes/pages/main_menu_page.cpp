@@ -2,6 +2,7 @@
 #include "scenes/pages/game_pages.h"
 #include "scenes/pages/lives_parts.h"
 #include "scenes/pages/pages.h"
+#include "scenes/pages/tab_bar.h"
 #include "scenes/profile/profile_popup.h"
 #include "scenes/store/store_parts.h"
 #include "screens/menu/ui_main_menu.h"
@@ -45,6 +46,8 @@ Button& Side(UIMainMenuButton& side, Button& button) {
 UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     RectTransform& root = PageRoot(mainCanvas, "Main menu page");
     auto& page = root.Object().AddComponent<UIMainMenu>();
+    page.tab = HOME_TAB;
+    page.isHomePage = true;
 
     RectTransform& safe = Node(root, "Safe area");
     page.safeZoneTransform = safe;

@@ -19,7 +19,7 @@ struct TabLook {
     bool isShown = true;
 };
 
-/// The tabs in tab order, which is the order of their indices.
+/// The tabs in the order of `Tab`.
 const std::vector<TabLook>& Tabs() {
     static const std::vector<TabLook> tabs = {{"Home tab", "icons/tab_home", "Tab_home"},
                                               {"Skins tab", "icons/tab_skins", "Tab_skins"},

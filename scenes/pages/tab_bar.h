@@ -8,6 +8,9 @@ class TabPanelManager;
 
 namespace Scenes {
 
+/// The tabs, in their order along the bar. A page takes its tab where it is built.
+enum Tab : int { HOME_TAB, SKINS_TAB, RANKING_TAB, SHOP_TAB };
+
 /// In the main canvas's units, from the screen's foot.
 constexpr float TAB_BAR_HEIGHT = 230;
 

@@ -91,6 +91,9 @@ Toggle& BoardToggle(const Component& parent, std::string name, const Words& word
 void RankingPage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Ranking page");
     auto& page = root.Object().AddComponent<UIRanking>();
+    page.tab = RANKING_TAB;
+    page.isHomePage = true;
+    page.coversBoard = true;
     SkyBackdrop(root);
 
     RectTransform& safe = Node(root, "Safe area");

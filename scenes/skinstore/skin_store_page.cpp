@@ -88,6 +88,9 @@ Prefab TabTemplate() {
 void SkinStorePage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Skin store page");
     auto& page = root.Object().AddComponent<UISkinStore>();
+    // Not a home page: an interstitial or a promotion over the store would cut into a purchase.
+    page.tab = SKINS_TAB;
+    page.coversBoard = true;
     page.tabButtonTemplate = TabTemplate();
     page.itemTemplate = StoreItemTemplate();
     page.adsIcon = "icons/video";

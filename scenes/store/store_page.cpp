@@ -7,6 +7,7 @@
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/layout/layout_group.h"
 #include "scenes/pages/pages.h"
+#include "scenes/pages/tab_bar.h"
 #include "scenes/store/store_parts.h"
 #include "screens/store/timer_rewards_holder.h"
 #include "screens/store/ui_store.h"
@@ -274,6 +275,8 @@ void FreeOffers(const Component& content) {
 void StorePage(const Component& mainCanvas) {
     RectTransform& root = PageRoot(mainCanvas, "Store page");
     auto& page = root.Object().AddComponent<UIStore>();
+    page.tab = SHOP_TAB;
+    page.coversBoard = true;
     root.Object().AddComponent<ShopItemsManager>();
     SkyBackdrop(root);
 

@@ -159,19 +159,23 @@ void UIMainMenu::UpdateUserProfileImage() {
         Sprite::Find(Pellio::ProfileImages::PathOf(GameController::UserProfileData().ProfileId));
 }
 
-void UIMainMenu::IAPStoreButton() {
-    if (UIController::IsDisplayed<UIStore>()) return;
+void UIMainMenu::OpenFromMenu(UIPage& page) {
+    if (isStarting || page.IsPageDisplayed()) return;
     UIController::HidePage<UIMainMenu>();
-    UIController::ShowPage<UIStore>();
+    UIController::ShowPage(page);
     Pellio::MapBehavior::DisableScroll();
-    UIController::PageClosed().Remove(storeClosedListener);
-    storeClosedListener =
-        UIController::PageClosed().Add(this, [this](UIPage&, const std::type_info& pageType) {
-            if (pageType != typeid(UIStore)) return;
-            UIController::PageClosed().Remove(storeClosedListener);
+    UIController::PageClosed().Remove(leftPageClosedListener);
+    leftPageClosedListener =
+        UIController::PageClosed().Add(this, [this, left = &page](UIPage& closed, const std::type_info&) {
+            if (&closed != left) return;
+            UIController::PageClosed().Remove(leftPageClosedListener);
             UIController::ShowPage<UIMainMenu>();
         });
     PlayButtonSound();
+}
+
+void UIMainMenu::IAPStoreButton() {
+    OpenFromMenu(UIController::GetPage<UIStore>());
 }
 
 void UIMainMenu::NoAdButton() {
@@ -200,20 +204,7 @@ void UIMainMenu::TapToPlayButton() {
 }
 
 void UIMainMenu::SkinsButton() {
-    // The tab bar hides this page before it asks, so only a level on its way in stops the store.
-    if (isStarting || UIController::IsDisplayed<SkinStore::UISkinStore>()) return;
-    UIController::HidePage<UIMainMenu>();
-    UIController::ShowPage<SkinStore::UISkinStore>();
-    Pellio::MapBehavior::DisableScroll();
-    UIController::PageClosed().Add(this,
-                                   [this](UIPage& page, const std::type_info&) { OnSkinsStoreClosed(page); });
-    PlayButtonSound();
-}
-
-void UIMainMenu::OnSkinsStoreClosed(UIPage& page) {
-    if (!dynamic_cast<SkinStore::UISkinStore*>(&page)) return;
-    UIController::PageClosed().Remove(this);
-    UIController::ShowPage<UIMainMenu>();
+    OpenFromMenu(UIController::GetPage<SkinStore::UISkinStore>());
 }
 
 void UIMainMenu::OnLevelOnMapSelected(int levelId) {

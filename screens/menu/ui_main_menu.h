@@ -60,6 +60,10 @@ public:
     void PlayButton();
     void TapToPlayButton();
 
+    /// Leaves the menu for `page`, which brings the menu back when it closes, whichever way it does.
+    /// Nothing while a level is on its way in, or while that page is shown.
+    void OpenFromMenu(UIPage& page);
+
     /// Opens the skin store in place of this page, which comes back when the store closes.
     void SkinsButton();
 
@@ -93,7 +97,6 @@ public:
 
 private:
     void StartPulse();
-    void OnSkinsStoreClosed(UIPage& page);
 
     /// Where the side buttons hide: their column stands at the left edge.
     static constexpr float SIDE_BUTTONS_HIDDEN_X = -STORE_AD_RIGHT_OFFSET_X;
@@ -102,7 +105,7 @@ private:
     TweenHandle tapToPlayPingPong;
     TweenHandle tapToPlayScale;
     bool isStarting = false;
-    ListenerId storeClosedListener;
+    ListenerId leftPageClosedListener;
 };
 
 } // namespace Corvane

@@ -6,25 +6,23 @@
 #include "monetisation/ads/ads_manager.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
-#include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
-#include "screens/ranking/ui_ranking.h"
-#include "screens/skinstore/ui_skin_store.h"
-#include "screens/store/ui_store.h"
 
 namespace Corvane {
 namespace {
-
-using IAPStore::UIStore;
-using Pellio::UIRanking;
-using SkinStore::UISkinStore;
-
-constexpr int HOME_TAB = TabActionHandler::HOME_TAB;
 
 void PlayButtonSound() {
     AudioController::PlaySound(AudioController::AudioClips().buttonSound);
 }
 constexpr Color UNSELECTED{0.5f, 0.5f, 0.5f, 0};
+
+/// The pages of the tabs that are shown, the menu's excepted.
+std::vector<UIPage*> OtherTabPagesShown(const UIPage* menu) {
+    std::vector<UIPage*> shown;
+    for (UIPage* page : UIController::Pages())
+        if (page != menu && page->tab != UIPage::NO_TAB && page->IsPageDisplayed()) shown.push_back(page);
+    return shown;
+}
 
 } // namespace
 
@@ -58,78 +56,53 @@ void BottomTab::OnTabClicked() {
 
 void TabActionHandler::CreateActionsList(std::vector<SimpleCallback>& actionList) {
     mainMenuPage = UIController::GetPage<UIMainMenu>();
-    actionList = {[this] { ShowHome(); }, [this] { ShowSkins(); }, [this] { ShowRanking(); },
-                  [this] { ShowShop(); }};
+    actionList.clear();
+    for (UIPage* page : UIController::Pages()) {
+        if (page->tab == UIPage::NO_TAB) continue;
+        if (page->tab >= int(actionList.size())) actionList.resize(size_t(page->tab) + 1);
+        actionList[size_t(page->tab)] = page == mainMenuPage.Get()
+                                            ? SimpleCallback([this] { ShowHome(); })
+                                            : SimpleCallback([this, target = Ref<UIPage>(*page)] {
+                                                  if (target) ShowTab(*target);
+                                              });
+    }
 }
 
-int TabActionHandler::TabOf(const UIPage& page) {
-    if (dynamic_cast<const UIMainMenu*>(&page)) return HOME_TAB;
-    if (dynamic_cast<const UISkinStore*>(&page)) return SKINS_TAB;
-    if (dynamic_cast<const UIRanking*>(&page)) return RANKING_TAB;
-    if (dynamic_cast<const UIStore*>(&page)) return SHOP_TAB;
-    return -1;
+int TabActionHandler::HomeTab() const {
+    return mainMenuPage ? mainMenuPage->tab : UIPage::NO_TAB;
 }
 
 int TabActionHandler::DisplayedTab() {
-    if (UIController::IsDisplayed<UIMainMenu>()) return HOME_TAB;
-    if (UIController::IsDisplayed<UISkinStore>()) return SKINS_TAB;
-    if (UIController::IsDisplayed<UIRanking>()) return RANKING_TAB;
-    if (UIController::IsDisplayed<UIStore>()) return SHOP_TAB;
-    return -1;
+    return UIController::DisplayedTab();
 }
 
 void TabActionHandler::FromMenu(std::function<void(UIMainMenu&)> open) {
     const auto onMenu = [menu = mainMenuPage, open = std::move(open)] {
         if (menu && menu->IsPageDisplayed()) open(*menu);
     };
-    if (UIController::IsDisplayed<UIRanking>()) UIController::HidePage<UIRanking>();
-    // Each store's page brings the menu back as it closes, before this callback runs.
-    if (UIController::IsDisplayed<UISkinStore>()) {
-        UIController::HidePage<UISkinStore>(onMenu);
-    } else if (UIController::IsDisplayed<UIStore>()) {
-        UIController::HidePage<UIStore>(onMenu);
-    } else {
-        UIController::ShowPage<UIMainMenu>();
-        onMenu();
+    const std::vector<UIPage*> leaving = OtherTabPagesShown(mainMenuPage.Get());
+    if (leaving.empty()) {
+        if (mainMenuPage) UIController::ShowPage(*mainMenuPage);
+        return onMenu();
     }
+    // Each brings the menu back as it closes; the last one to go hands over to `open`.
+    for (size_t i = 0; i + 1 < leaving.size(); ++i) UIController::HidePage(*leaving[i]);
+    UIController::HidePage(*leaving.back(), onMenu);
 }
 
 void TabActionHandler::ShowHome() {
-    if (UIController::IsDisplayed<UIRanking>()) UIController::HidePage<UIRanking>();
-    if (UIController::IsDisplayed<UIStore>()) UIController::HidePage<UIStore>();
-    if (UIController::IsDisplayed<UISkinStore>()) UIController::HidePage<UISkinStore>();
-    if (UIController::IsDisplayed<UIMainMenu>()) return;
-    UIController::ShowPage<UIMainMenu>();
-    PlayButtonSound();
+    if (!mainMenuPage) return;
+    const bool wasShown = mainMenuPage->IsPageDisplayed();
+    for (UIPage* page : OtherTabPagesShown(mainMenuPage.Get())) UIController::HidePage(*page);
+    UIController::ShowPage(*mainMenuPage);
+    if (!wasShown) PlayButtonSound();
 }
 
-void TabActionHandler::ShowSkins() {
-    if (UIController::IsDisplayed<UISkinStore>()) return;
-    // The menu's own button leaves it for the store and brings it back when the store closes.
-    FromMenu([](UIMainMenu& menu) { menu.SkinsButton(); });
-}
-
-void TabActionHandler::ShowRanking() {
-    if (UIController::IsDisplayed<UIRanking>()) return;
-    const auto open = [] {
-        if (UIController::IsDisplayed<UIMainMenu>()) UIController::HidePage<UIMainMenu>();
-        UIController::ShowPage<UIRanking>();
-        PlayButtonSound();
-        Pellio::MapBehavior::DisableScroll();
-    };
-    // A store's page brings the menu back as it closes; the ranking page then takes the menu's place.
-    if (UIController::IsDisplayed<UISkinStore>()) {
-        UIController::HidePage<UISkinStore>(open);
-    } else if (UIController::IsDisplayed<UIStore>()) {
-        UIController::HidePage<UIStore>(open);
-    } else {
-        open();
-    }
-}
-
-void TabActionHandler::ShowShop() {
-    if (UIController::IsDisplayed<UIStore>()) return;
-    FromMenu([](UIMainMenu& menu) { menu.IAPStoreButton(); });
+void TabActionHandler::ShowTab(UIPage& page) {
+    if (page.IsPageDisplayed()) return;
+    FromMenu([target = Ref<UIPage>(page)](UIMainMenu& menu) {
+        if (target) menu.OpenFromMenu(*target);
+    });
 }
 
 void TabPanelManager::WhenStarted() {
@@ -144,7 +117,7 @@ void TabPanelManager::Init() {
     actions.CreateActionsList(actionList);
     UIController::PageOpened().Add(this, [this](UIPage& page, const std::type_info&) { OnPageOpened(page); });
     UIController::PageClosed().Add(this, [this](UIPage& page, const std::type_info&) { OnPageClosed(page); });
-    ShowPanel(HOME_TAB, false);
+    ShowPanel(actions.HomeTab(), false);
 }
 
 void TabPanelManager::WhenDestroyed() {
@@ -153,14 +126,14 @@ void TabPanelManager::WhenDestroyed() {
 }
 
 void TabPanelManager::OnPageClosed(UIPage& page) {
-    if (TabActionHandler::TabOf(page) < 0) return;
+    if (page.tab == UIPage::NO_TAB) return;
     const int shown = TabActionHandler::DisplayedTab();
     if (shown >= 0 && shown != selectedIndex) ShowPanel(shown, false);
 }
 
 void TabPanelManager::OnPageOpened(UIPage& page) {
-    const int tab = TabActionHandler::TabOf(page);
-    if (tab >= 0 && tab < int(actionList.size()) && tab != selectedIndex) ShowPanel(tab, false);
+    const int tab = page.tab;
+    if (tab != UIPage::NO_TAB && tab < int(actionList.size()) && tab != selectedIndex) ShowPanel(tab, false);
 }
 
 void TabPanelManager::ButtonsSetup() {
@@ -243,7 +216,7 @@ void TabPanelManager::EnableTabPanel() {
     slideCase = DOAnchoredPosition(Ref<Component>(rect), Vector2{rect.AnchoredPosition().x, defaultYPosition},
                                    animationDuration)
                     ->SetEasing(Ease::Type::CubicOut);
-    ShowPanel(HOME_TAB, false);
+    ShowPanel(actions.HomeTab(), false);
 }
 
 } // namespace Corvane

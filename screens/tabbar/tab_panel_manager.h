@@ -3,7 +3,7 @@
 // The bar of tabs along the bottom of the home screen. Each tab shows one home page; the bar slides away
 // while a level is played, and the banner is up exactly while the bar is away.
 //
-// Invariant: after any sequence of tabs exactly one home page is shown and its tab is the marked one,
+// Invariant: after any sequence of tabs exactly one tab's page is shown and its tab is the marked one,
 // and the bar is back whenever the menu is, even if it was still sliding away.
 
 #include "framework/common.h"
@@ -34,32 +34,26 @@ public:
     void WhenCreated() override;
 };
 
-/// The switches between the home pages, one for each tab in tab order. A tab whose page the game does not
-/// have gets no switch.
+/// The switches between the pages of the tabs, one for each tab in tab order, found by the tab that each
+/// page was given. The menu's tab is Home; every other tab's page is reached from the menu, which comes
+/// back when that page closes. A tab that no page has gets no switch.
 class TabActionHandler {
 public:
-    static constexpr int HOME_TAB = 0;
-    static constexpr int SKINS_TAB = 1;
-    static constexpr int RANKING_TAB = 2;
-    static constexpr int SHOP_TAB = 3;
-
     Ref<UIMainMenu> mainMenuPage;
 
     void CreateActionsList(std::vector<SimpleCallback>& actionList);
     void ShowHome();
-    void ShowSkins();
-    void ShowRanking();
-    void ShowShop();
+    void ShowTab(UIPage& page);
 
-    /// The tab of a home page, or -1 for any other page.
-    static int TabOf(const UIPage& page);
+    /// The menu's tab.
+    int HomeTab() const;
 
-    /// The tab of the home page that is shown, or -1 while none is.
+    /// The tab of the page that is shown, or `UIPage::NO_TAB` while none is.
     static int DisplayedTab();
 
 private:
-    /// Runs `open` on the menu once the other home pages have gone. A page that leaves with an animation
-    /// brings the menu back only when it has gone, so that two home pages never stay shown together.
+    /// Runs `open` on the menu once the other pages of the tabs have gone. A page that leaves with an
+    /// animation brings the menu back only when it has gone, so that two of them never stay shown together.
     void FromMenu(std::function<void(UIMainMenu&)> open);
 };
 

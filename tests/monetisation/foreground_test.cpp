@@ -100,5 +100,26 @@ TEST(Foreground, AnInterstitialOnTheReturnOrOneJustClosedKeepsThePopupsBack) {
         << "the interstitial closed more than 3 s ago, and the fourth session brings the cross-promotion";
 }
 
+TEST(Foreground, AReturnAsksForAnInterstitialOnTheMenuAndTheRankingPageAlone) {
+    // The stores sell: an interstitial over one would cut into a purchase.
+    const struct {
+        const char* tab;
+        bool asks;
+    } cases[] = {{"Home tab", true}, {"Skins tab", false}, {"Ranking tab", true}, {"Shop tab", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tab);
+        Player player;
+        AllowInterstitialsAtOnce();
+        player.LeaveTheTutorial();
+        if (player.Sees("Interstitial")) player.Tap("Close Button"); // the quit itself may bring one
+        player.Tap(each.tab);
+        player.Wait(31s); // past the cooldown that any interstitial starts
+
+        player.PauseFor(1s);
+        player.Frame();
+        EXPECT_EQ(player.Sees("Interstitial"), each.asks);
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "platform/core/type_name.h"
 #include "platform/scene/camera.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Corvane {
@@ -131,7 +132,37 @@ void UIController::ShowBottomTab(int index, bool takeAction) {
 }
 
 bool UIController::IsHomePagesDisplayed() {
-    return Instance() && Instance()->isHomePageDisplayed && Instance()->isHomePageDisplayed();
+    return std::ranges::any_of(
+        Pages(), [](const UIPage* page) { return page->isHomePage && page->IsPageDisplayed(); });
+}
+
+bool UIController::IsBoardCovered() {
+    return std::ranges::any_of(
+        Pages(), [](const UIPage* page) { return page->coversBoard && page->IsPageDisplayed(); });
+}
+
+UIPage* UIController::TabPage(int tab) {
+    if (tab == UIPage::NO_TAB) return nullptr;
+    for (UIPage* page : Pages())
+        if (page->tab == tab) return page;
+    return nullptr;
+}
+
+int UIController::DisplayedTab() {
+    int shown = UIPage::NO_TAB;
+    for (const UIPage* page : Pages())
+        if (page->tab != UIPage::NO_TAB && page->IsPageDisplayed() &&
+            (shown == UIPage::NO_TAB || page->tab < shown))
+            shown = page->tab;
+    return shown;
+}
+
+std::vector<UIPage*> UIController::Pages() {
+    std::vector<UIPage*> found;
+    if (!Instance()) return found;
+    for (UIPage* page : Instance()->pages)
+        if (page) found.push_back(page);
+    return found;
 }
 
 bool UIController::IsTablet() {

@@ -29,9 +29,6 @@ public:
     NotchSaveArea notchSaveArea;
     Ref<BottomTabPanel> tabPanelManager;
 
-    /// Answers `IsHomePagesDisplayed`, since only the game knows which pages those are.
-    std::function<bool()> isHomePageDisplayed;
-
     /// Finds the pages, and sets up the canvas's scale and the overlay.
     void Init();
 
@@ -69,6 +66,7 @@ public:
     static void HidePage(SimpleCallback onPageClosed = {}) {
         HidePage(GetPage<T>(), std::move(onPageClosed));
     }
+    static void HidePage(UIPage& page, SimpleCallback onPageClosed = {});
 
     /// Closes a shown page without its animation.
     template <class T>
@@ -92,7 +90,20 @@ public:
     static void EnableBottomTabPanel();
     static void DisbaleBottomTabPanel();
     static void ShowBottomTab(int index, bool takeAction);
+    /// A page marked as a home page is shown.
     static bool IsHomePagesDisplayed();
+
+    /// A page that covers the board is shown.
+    static bool IsBoardCovered();
+
+    /// The page of that tab, or null.
+    static UIPage* TabPage(int tab);
+
+    /// The lowest tab of the pages shown, or `UIPage::NO_TAB` while no tab's page is.
+    static int DisplayedTab();
+
+    /// Every page, in child order; empty before the controller has found them.
+    static std::vector<UIPage*> Pages();
 
     /// Wider than 9:16. It follows the window.
     static bool IsTablet();
@@ -116,8 +127,6 @@ private:
     /// The page of exactly that class, or else the first that derives from it.
     static UIPage* FindPage(const std::type_info& type, PageTest isA);
     static UIPage& RequirePage(const std::type_info& type, PageTest isA);
-    static void HidePage(UIPage& page, SimpleCallback onPageClosed);
-
     void AddPage(UIPage& page);
 
     std::vector<Ref<UIPage>> pages;

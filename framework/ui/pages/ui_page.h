@@ -9,6 +9,18 @@ namespace Corvane {
 /// own. A hidden page only has its canvas off: its components still run and still listen.
 class UIPage : public UIComponent {
 public:
+    static constexpr int NO_TAB = -1;
+
+    // Where the page stands among the others, set where it is built.
+
+    /// The tab of the bottom bar that shows it, or `NO_TAB`.
+    int tab = NO_TAB;
+    /// Where the player rests between levels: a return to the app may bring an interstitial or the daily
+    /// popups over it.
+    bool isHomePage = false;
+    /// While it is shown, a press never reaches the board behind it.
+    bool coversBoard = false;
+
     /// One-time set-up, before the page is first hidden.
     virtual void Init() = 0;
 
