@@ -76,8 +76,9 @@ void LevelCompletePage(const Component& mainCanvas) {
 
     page.levelText = LevelPill(safe, {.size = {320, 96}, .anchor = Anchor::TOP, .at = {0, -96}});
 
+    RectTransform& content = CentredContent(safe);
     RectTransform& header =
-        Node(safe, "Header", {.size = {1000, 620}, .anchor = Anchor::TOP, .at = {0, -400}});
+        Node(content, "Header", {.size = {1000, 620}, .anchor = Anchor::TOP, .at = {0, -400}});
     Image& rays = Picture(header, "ui/rays", {.size = {720, 720}, .at = {0, 60}});
     rays.color = Palette::GOLD.WithAlpha(0.55f);
     page.glowEffect = rays.Object().AddComponent<ShineEffect>();
@@ -87,7 +88,7 @@ void LevelCompletePage(const Component& mainCanvas) {
     Label(label, Key("Level_complete"), 96, Fill());
 
     RectTransform& reward =
-        Node(safe, "Reward", {.size = {520, 140}, .anchor = Anchor::TOP, .at = {0, -710}});
+        Node(content, "Reward", {.size = {520, 140}, .anchor = Anchor::TOP, .at = {0, -710}});
     page.rewardLabel = UIScaleAnimation(Ref<Component>(reward));
     // The coin and the amount stand as one group in the middle, however wide the amount grows as it counts.
     auto& row = reward.Object().AddComponent<HorizontalLayoutGroup>();
@@ -103,15 +104,15 @@ void LevelCompletePage(const Component& mainCanvas) {
     page.coinsPanelUI = coins;
     page.coinsPanelScalable = UIScaleAnimation(Ref<Component>(coins));
 
-    RectTransform& multiplier = Node(safe, "Multiplier");
+    RectTransform& multiplier = Node(content, "Multiplier");
     page.multiplierObject = UIFadeAnimation(Ref<Component>(multiplier));
     page.gaugeMultiplier = Gauge(multiplier, page);
 
-    page.homeButton = IconButton(safe, "Home", "icons/home", ButtonStyle::Neutral,
+    page.homeButton = IconButton(content, "Home", "icons/home", ButtonStyle::Neutral,
                                  {.size = {170, 170}, .anchor = Anchor::BOTTOM, .at = {-252.5f, 200}});
     page.homeButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.homeButton));
     page.nextLevelButton =
-        IconTextButton(safe, "Next", "icons/next", Key("Next"), ButtonStyle::Confirm,
+        IconTextButton(content, "Next", "icons/next", Key("Next"), ButtonStyle::Confirm,
                        {.size = {440, 170}, .anchor = Anchor::BOTTOM, .at = {117.5f, 200}});
     page.nextLevelButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.nextLevelButton));
 }

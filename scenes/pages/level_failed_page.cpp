@@ -22,8 +22,9 @@ void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
         LivesCounter(safe, {.size = {330, 96}, .anchor = Anchor::TOP, .at = {0, -222}}, livesPanel);
     page.addLivesPanel = livesPanel;
 
+    RectTransform& content = CentredContent(safe);
     RectTransform& header =
-        Node(safe, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -560}});
+        Node(content, "Header", {.size = {1000, 700}, .anchor = Anchor::TOP, .at = {0, -560}});
     Image& rays = Picture(header, "ui/rays", {.size = {860, 860}, .at = {0, 60}});
     rays.color = Palette::SKY.WithAlpha(0.45f);
     page.shineEffect = rays.Object().AddComponent<ShineEffect>();
@@ -34,16 +35,16 @@ void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel) {
     page.levelFailed = UIScaleAnimation(Ref<Component>(label));
     Label(label, Key("Level_failed"), 96, Fill());
 
-    RectTransform& revive = Node(safe, "Revive offer", {.size = {760, 330}, .at = {0, -130}});
+    RectTransform& revive = Node(content, "Revive offer", {.size = {760, 330}, .at = {0, -130}});
     Label(revive, Key("Revive_text"), 50, {.size = {760, 100}, .anchor = Anchor::TOP, .at = {0, -50}});
     page.reviveButton = IconTextButton(revive, "Revive", "icons/video", Key("Revive"), ButtonStyle::Offer,
                                        {.size = {600, 190}, .anchor = Anchor::BOTTOM, .at = {0, 95}});
     page.reviveButtonScalable = UIScaleAnimation(Ref<Component>(revive));
 
-    page.menuButton = IconTextButton(safe, "Menu", "icons/home", Key("Menu"), ButtonStyle::Neutral,
+    page.menuButton = IconTextButton(content, "Menu", "icons/home", Key("Menu"), ButtonStyle::Neutral,
                                      {.size = {380, 160}, .anchor = Anchor::BOTTOM, .at = {-210, 220}});
     page.menuButtonScalable = UIScaleAnimation(Ref<Component>(page.menuButton));
-    page.replayButton = IconTextButton(safe, "Replay", "icons/replay", Key("Replay"), ButtonStyle::Confirm,
+    page.replayButton = IconTextButton(content, "Replay", "icons/replay", Key("Replay"), ButtonStyle::Confirm,
                                        {.size = {380, 160}, .anchor = Anchor::BOTTOM, .at = {210, 220}});
     page.replayButtonScalable = UIScaleAnimation(Ref<Component>(page.replayButton));
 }

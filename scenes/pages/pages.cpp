@@ -1,5 +1,7 @@
 #include "scenes/pages/pages.h"
 
+#include "platform/ui/layout/fitters.h"
+
 namespace Scenes {
 namespace {
 
@@ -13,6 +15,16 @@ RectTransform& PageRoot(const Component& mainCanvas, std::string name) {
     root.Object().AddComponent<Canvas>();
     root.Object().AddComponent<GraphicRaycaster>();
     return root;
+}
+
+RectTransform& CentredContent(const Component& safe) {
+    // The safe area of 1080 x 1920 less the banner's strip, on the smallest screen of that shape.
+    constexpr Vector2 PHONE_CONTENT{1080, 1740};
+    RectTransform& content = Node(safe, "Content", {.size = PHONE_CONTENT});
+    auto& fitter = content.Object().AddComponent<AspectRatioFitter>();
+    fitter.aspectMode = AspectRatioFitter::AspectMode::FitInParent;
+    fitter.aspectRatio = PHONE_CONTENT.x / PHONE_CONTENT.y;
+    return content;
 }
 
 void SkyBackdrop(const Component& root) {

@@ -8,6 +8,11 @@ namespace Scenes {
 /// The root of a page: it covers the main canvas and has a canvas and a raycaster of its own.
 RectTransform& PageRoot(const Component& mainCanvas, std::string name);
 
+/// A page's content as one block: the height that a phone of 9:16 gives it, in the middle of a taller safe
+/// area and fitted to a shorter one, so that a taller screen adds room around the content, not a band of
+/// nothing inside it. Place things in it as on a phone of 9:16.
+RectTransform& CentredContent(const Component& safe);
+
 /// An opaque sky with the page pattern over it, so that the level map behind a page neither shows through
 /// nor takes its presses.
 void SkyBackdrop(const Component& root);

@@ -89,5 +89,24 @@ TEST(Layout, TheMissionCardKeepsItsPiecesInsideItsFrame) {
     });
 }
 
+TEST(Layout, ATallerScreenAddsNoBandInsideTheResultPages) {
+    const struct {
+        std::string_view state, upper, lower;
+    } pages[] = {{"level_complete_stopped", "Get more", "Next"}, {"level_failed", "Revive", "Replay"}};
+    for (const auto& [state, upper, lower] : pages) {
+        SCOPED_TRACE(state);
+        // Both screens are 540 wide, so their pixels are the same size of the page's units.
+        std::vector<float> gaps;
+        AtEveryAspect(state, [&](Player& player) {
+            ASSERT_TRUE(player.Sees(upper) && player.Sees(lower));
+            gaps.push_back(BoxOf(RectTransform::Of(*player.Find(upper))).min.y -
+                           BoxOf(RectTransform::Of(*player.Find(lower))).max.y);
+        });
+        ASSERT_EQ(gaps.size(), 3u);
+        EXPECT_GT(gaps[0], 0) << "the buttons stand clear of what is above them";
+        EXPECT_NEAR(gaps[1], gaps[0], 2) << "the tall screen's room goes around the content";
+    }
+}
+
 } // namespace
 } // namespace Testing
