@@ -9,19 +9,24 @@ namespace {
 
 constexpr Vector2 ROW_SIZE{680, 176};
 
-/// A named setting with its switch. `icon` names a pair of sprites that end in "_on" and "_off".
+/// A named setting with its switch. The switch's own picture shows the state, green with its knob to the
+/// right when on and grey with its knob to the left when off, so that either reads at a glance.
 template <class Toggle>
 Toggle& ToggleRow(const Component& column, const std::string& name, const std::string& icon) {
     const Image& well =
         Panel(Node(column, name + " row", {.size = ROW_SIZE}), "ui/inset", Fill({0, 8, 0, 8}));
-    Label(well, Key(name), 62, Fill({44, 20, 220, 20}), LabelStyle::Ink).alignment = TextAlignment::Left;
+    Picture(well, icon + "_on", {.size = {96, 96}, .anchor = Anchor::LEFT, .at = {80, 0}});
+    Label(well, Key(name), 62, Fill({144, 20, 230, 20}), LabelStyle::Ink).alignment = TextAlignment::Left;
 
-    const Button& button = IconButton(well, name, icon + "_on", ButtonStyle::Confirm,
-                                      {.size = {170, 128}, .anchor = Anchor::RIGHT, .at = {-105, 0}});
-    auto& toggle = button.Object().AddComponent<Toggle>();
-    toggle.imageRef = IconOf(button);
-    toggle.activeSprite = Sprite::Load(icon + "_on");
-    toggle.disableSprite = Sprite::Load(icon + "_off");
+    Image& track =
+        Picture(well, "ui/switch_on", {.size = {190, 110}, .anchor = Anchor::RIGHT, .at = {-115, 0}});
+    track.Object().name = name;
+    track.raycastTarget = true;
+    track.Object().AddComponent<Button>();
+    auto& toggle = track.Object().AddComponent<Toggle>();
+    toggle.imageRef = track;
+    toggle.activeSprite = Sprite::Load("ui/switch_on");
+    toggle.disableSprite = Sprite::Load("ui/switch_off");
     return toggle;
 }
 

@@ -32,12 +32,12 @@ TEST(Settings, SwitchesShowTheirStateAndSurviveARelaunch) {
     EXPECT_FALSE(Haptic::IsActive());
 
     OpenSettings(player);
-    const auto iconOf = [&](const char* name) {
-        return player.Find(name)->GetTransform().Child(0).GetComponent<Image>()->sprite->name;
+    const auto switchOf = [&](const char* name) {
+        return player.Find(name)->GetComponent<Image>()->sprite->name;
     };
-    EXPECT_EQ(iconOf("Music"), "icons/music_off");
+    EXPECT_EQ(switchOf("Music"), "ui/switch_off");
     player.Tap("Music");
-    EXPECT_EQ(iconOf("Music"), "icons/music_on");
+    EXPECT_EQ(switchOf("Music"), "ui/switch_on");
 }
 
 TEST(Settings, CloseByTheCrossOrByAPressOutsideEvenWhileStillOpening) {

@@ -1,6 +1,7 @@
 // How the pages sit on screens of other shapes: what a player looks for stays in sight, and the room that a
 // taller screen adds goes around a page's content, not into one band inside it.
 
+#include "platform/desktop/snapshot.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/graphic.h"
@@ -8,6 +9,8 @@
 #include "tools/gallery/gallery.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -106,6 +109,32 @@ TEST(Layout, ATallerScreenAddsNoBandInsideTheResultPages) {
         EXPECT_GT(gaps[0], 0) << "the buttons stand clear of what is above them";
         EXPECT_NEAR(gaps[1], gaps[0], 2) << "the tall screen's room goes around the content";
     }
+}
+
+/// How coloured the middle of a box is as drawn, from 0 for greys to 1 for pure colours.
+float Saturation(const Platform::Picture& picture, const ScreenBox& box) {
+    float sum = 0;
+    int count = 0;
+    const Vector2 margin = (box.max - box.min) * 0.2f;
+    for (int y = int(box.min.y + margin.y); y < int(box.max.y - margin.y); ++y)
+        for (int x = int(box.min.x + margin.x); x < int(box.max.x - margin.x); ++x) {
+            const auto [r, g, b, a] = picture.At(x, y);
+            const float high = std::max({r, g, b}), low = std::min({r, g, b});
+            sum += high > 0 ? (high - low) / high : 0;
+            ++count;
+        }
+    return count > 0 ? sum / float(count) : 0;
+}
+
+TEST(Layout, ASwitchedOffSettingReadsAsOffAtAGlance) {
+    // The state turns the music off and leaves the sound on.
+    AtEveryAspect("settings", [](Player& player) {
+        const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+        const float on = Saturation(snapshot.picture, BoxOf(RectTransform::Of(*player.Find("Sound"))));
+        const float off = Saturation(snapshot.picture, BoxOf(RectTransform::Of(*player.Find("Music"))));
+        EXPECT_GT(on, 0.3f) << "a setting that is on is coloured";
+        EXPECT_LT(off, 0.15f) << "and one that is off is grey";
+    });
 }
 
 } // namespace
