@@ -16,6 +16,10 @@ std::string LanguageUtils::GetLocaleString(std::string_view key) {
     return Localization::GetString(key, Localization::FindLocale(Localization::FALLBACK_CODE));
 }
 
+std::string LanguageUtils::GetLocaleString(std::string_view key, const TextArguments& arguments) {
+    return Localization::Format(GetLocaleString(key), arguments);
+}
+
 std::string LanguageUtils::GetFirstCapitalizedLocaleString(std::string_view key) {
     return CapitalizeFirstLetter(GetLocaleString(key));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "platform/text/localization.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ class LanguageUtils {
 public:
     /// The entry in the selected locale, or the English one if that is missing or empty.
     static std::string GetLocaleString(std::string_view key);
+    /// The entry with its placeholders filled in: ("Time_days", {{"0", 3}}) gives "3d" in English.
+    static std::string GetLocaleString(std::string_view key, const Platform::TextArguments& arguments);
     static std::string GetFirstCapitalizedLocaleString(std::string_view key);
     static std::string GetCamelLocaleString(std::string_view key);
 

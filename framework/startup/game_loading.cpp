@@ -1,4 +1,5 @@
 #include "framework/startup/game_loading.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/tween/tween.h"
 #include "platform/core/clock.h"
@@ -100,7 +101,7 @@ void GameLoading::AddTask(std::shared_ptr<LoadingTask> task) {
 }
 
 void GameLoading::LoadGameScene(SimpleCallback onSceneLoaded) {
-    SetLoadingMessage("Loading..");
+    SetLoadingMessage(Pellio::LanguageUtils::GetLocaleString("Loading"));
     Tween::InvokeCoroutine(LoadSceneRoutine(std::move(onSceneLoaded)));
 }
 

@@ -1,4 +1,5 @@
 #include "framework/startup/loading_graphics.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/startup/game_loading.h"
 #include "framework/tween/ui_tween_cases.h"
@@ -9,7 +10,7 @@ namespace Corvane {
 void LoadingGraphics::WhenCreated() {
     Object().KeepAcrossScenes();
     UIUtils::MatchSize(*canvasScaler);
-    loadingText->SetText("Loading..");
+    loadingText->SetText(Pellio::LanguageUtils::GetLocaleString("Loading"));
 }
 
 void LoadingGraphics::WhenEnabled() {

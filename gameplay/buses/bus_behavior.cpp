@@ -1,4 +1,5 @@
 #include "gameplay/buses/bus_behavior.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/tween/transform_tween_cases.h"
 #include "framework/tween/tween.h"
@@ -103,7 +104,9 @@ void Flag::ShakeTheFlagBack() {
 
 void Flag::ShowReserved(int reserveCount) {
     if (flagParent) flagParent->SetActive(true);
-    if (reserveFlagText) reserveFlagText->SetText("R" + std::to_string(reserveCount));
+    if (reserveFlagText)
+        reserveFlagText->SetText(
+            Pellio::LanguageUtils::GetLocaleString("Reserved_flag", {{"0", reserveCount}}));
 }
 
 bool Flag::IsGreen() const {

@@ -107,7 +107,9 @@ void PUUIBehavior::SetBlockState(int levelNumber) {
     isLocked = levelNumber < settings->requiredLevel;
     SetShown(lockStateObject, isLocked);
     SetShown(defaultElementsObjects, !isLocked);
-    if (isLocked && lockText) lockText->SetText(fmt::format("LEVEL {}", settings->requiredLevel));
+    if (isLocked && lockText)
+        lockText->SetText(
+            Pellio::LanguageUtils::GetLocaleString("Level_number", {{"0", settings->requiredLevel}}));
 }
 
 void PUUIBehavior::OnButtonClicked() {

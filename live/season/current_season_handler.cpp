@@ -1,4 +1,5 @@
 #include "live/season/current_season_handler.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/save/pellio_save.h"
 #include "platform/core/log.h"
@@ -146,10 +147,13 @@ int CurrentSeasonHandler::UpdateChallengeProgressAndGetReward() {
 std::string CurrentSeasonHandler::GetTimeLeftText() {
     const TimeSpan left = GetCurrentSeasonInfo().EndDate() - DateTime::Now();
     if (left.TotalSeconds() <= 0) return "0s";
-    if (left.Days() >= 1) return fmt::format("{}d", left.Days());
-    if (left.Hours() >= 1) return fmt::format("{}h", left.Hours());
-    if (left.Minutes() >= 1) return fmt::format("{}m", left.Minutes());
-    return fmt::format("{}s", left.Seconds());
+    const auto unit = [](const char* key, int count) {
+        return LanguageUtils::GetLocaleString(key, {{"0", count}});
+    };
+    if (left.Days() >= 1) return unit("Time_days", left.Days());
+    if (left.Hours() >= 1) return unit("Time_hours", left.Hours());
+    if (left.Minutes() >= 1) return unit("Time_minutes", left.Minutes());
+    return unit("Time_seconds", left.Seconds());
 }
 
 } // namespace Pellio

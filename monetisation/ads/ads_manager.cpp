@@ -1,4 +1,5 @@
 #include "monetisation/ads/ads_manager.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/save/save_controller.h"
 #include "framework/startup/game_loading.h"
@@ -22,7 +23,8 @@ namespace Pellio {
 namespace {
 
 constexpr char DISABLED_WARNING[] = "[IAP Manager]: Mobile monetization is disabled!";
-constexpr char NETWORK_ERROR[] = "Network error. Please try again later";
+/// The string-table key of the toast for a video that cannot be shown.
+constexpr char NETWORK_ERROR[] = "Network_error";
 constexpr float FIRST_ADS_DELAY = 1;
 constexpr float INTERSTITIAL_CALLBACK_DELAY = 0.5f;
 
@@ -362,7 +364,9 @@ void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showE
     AdProviderHandler* handler = StartedHandler(state.settings->rewardedVideoType);
     if (!handler || !handler->IsRewardedVideoLoaded()) {
         ExecuteRewardVideoCallback(false);
-        if (showErrorMessage) SystemMessage::ShowMessage(NETWORK_ERROR, SystemMessage::DEFAULT_DURATION);
+        if (showErrorMessage)
+            SystemMessage::ShowMessage(LanguageUtils::GetLocaleString(NETWORK_ERROR),
+                                       SystemMessage::DEFAULT_DURATION);
         return;
     }
     ShowAfterLoadingPanel([handler] { handler->ShowRewardedVideo(State().rewardedVideoCallback); });

@@ -1,4 +1,5 @@
 #include "monetisation/iap/store_iap_wrapper.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/ui/system_message.h"
 #include "monetisation/iap/iap_manager.h"
@@ -8,7 +9,8 @@
 namespace Pellio {
 namespace {
 
-constexpr char NETWORK_ERROR[] = "Network error. Please try again later";
+/// The string-table key of the toast for a store that has not started.
+constexpr char NETWORK_ERROR[] = "Network_error";
 
 Platform::StoreService*& StartedStore() {
     return Launch::State<Platform::StoreService*>();
@@ -59,9 +61,9 @@ void StoreIAPWrapper::OnInitializeFailed(const std::string& message) {
 }
 
 void StoreIAPWrapper::BuyProduct(ProductKeyType key) {
-    if (!isStarted) return SystemMessage::ShowMessage(NETWORK_ERROR);
+    if (!isStarted) return SystemMessage::ShowMessage(LanguageUtils::GetLocaleString(NETWORK_ERROR));
     SystemMessage::ShowLoadingPanel();
-    SystemMessage::ChangeLoadingMessage("Payment in progress..");
+    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Payment_in_progress"));
     const IAPItem* item = IAPManager::GetIAPItem(key);
     // Without an item nothing is asked of the store, and the panel must not wait for an answer.
     if (!item) return SystemMessage::HideLoadingPanel();
@@ -77,7 +79,7 @@ Platform::PurchaseProcessingResult StoreIAPWrapper::ProcessPurchase(const Platfo
             IAPManager::OnPurchaseCompled(item->productKeyType, purchase.transactionId, purchase.payload);
     else
         Verbose("[IAPManager]: Product - {} can't be found!", purchase.productId);
-    SystemMessage::ChangeLoadingMessage("Payment complete!");
+    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Payment_complete"));
     SystemMessage::HideLoadingPanel();
     return granted ? Platform::PurchaseProcessingResult::Complete
                    : Platform::PurchaseProcessingResult::Pending;
@@ -91,16 +93,17 @@ void StoreIAPWrapper::OnPurchaseFailed(const std::string& productId, Platform::P
         IAPManager::OnPurchaseFailed(item->productKeyType, reason);
     else
         Verbose("[IAPManager]: Product - {} can't be found!", productId);
-    SystemMessage::ChangeLoadingMessage("Payment failed!");
+    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Payment_failed"));
     SystemMessage::HideLoadingPanel();
 }
 
 void StoreIAPWrapper::RestorePurchases() {
-    if (!isStarted) return SystemMessage::ShowMessage(NETWORK_ERROR);
+    if (!isStarted) return SystemMessage::ShowMessage(LanguageUtils::GetLocaleString(NETWORK_ERROR));
     SystemMessage::ShowLoadingPanel();
-    SystemMessage::ChangeLoadingMessage("Restoring purchased products..");
+    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Restoring_purchases"));
     store->RestoreTransactions([](bool success, const std::string&) {
-        SystemMessage::ChangeLoadingMessage(success ? "Restoration completed!" : "Restoration failed!");
+        SystemMessage::ChangeLoadingMessage(
+            LanguageUtils::GetLocaleString(success ? "Restoration_completed" : "Restoration_failed"));
         SystemMessage::HideLoadingPanel();
     });
 }

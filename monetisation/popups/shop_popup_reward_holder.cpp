@@ -1,4 +1,5 @@
 #include "monetisation/popups/shop_popup_reward_holder.h"
+#include "framework/language/language_utils.h"
 
 #include "monetisation/analytics/game_analytics_events.h"
 #include "platform/scene/game_object.h"
@@ -44,7 +45,8 @@ void ShopPopupRewardHolder::WhenStarted() {
     if (packSetUp->HasCoins()) packSetUp->SetCoinRewards(coinsRewards);
     if (packSetUp->HasBoosters()) packSetUp->SetUpBoosterRewards(boosterRewards);
     if (livesText && packSetUp->HasLives())
-        livesText->SetText(fmt::format("{}m", packSetUp->GetLivesReward()));
+        livesText->SetText(
+            LanguageUtils::GetLocaleString("Time_minutes", {{"0", packSetUp->GetLivesReward()}}));
     if (purchaseButton) purchaseButton->Init(productKey);
     // The store may tell its prices later than this.
     IAPManager::SubscribeOnPurchaseModuleInitted(this, [this] { UpdateHigherPrice(); });

@@ -1,4 +1,5 @@
 #include "monetisation/shop/todays_bundle.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/save/pellio_save.h"
 #include "platform/core/log.h"
@@ -71,8 +72,11 @@ std::string TodaysBundleHandler::GetTimeLeft() const {
     if (!IsBundleAvailable()) return {};
     const DateTime now = DateTime::Now();
     const TimeSpan left = now.Date().AddDays(1) - now;
-    if (left > TimeSpan::FromHours(1)) return fmt::format("{}H", static_cast<int>(left.TotalHours()));
-    return fmt::format("{}M", static_cast<int>(left.TotalMinutes()));
+    if (left > TimeSpan::FromHours(1))
+        return LanguageUtils::GetLocaleString("Time_hours_left",
+                                              {{"0", static_cast<int>(left.TotalHours())}});
+    return LanguageUtils::GetLocaleString("Time_minutes_left",
+                                          {{"0", static_cast<int>(left.TotalMinutes())}});
 }
 
 void TodaysBundleHandler::PurchaseBundle() {

@@ -1,4 +1,5 @@
 #include "scenes/store/store_page.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/rewards/currency_reward.h"
 #include "monetisation/shop/shop_database.h"
@@ -177,7 +178,8 @@ void MasterPack(const Component& content) {
     lives.Object().name = "Lives reward";
     Picture(lives, "icons/heart_infinite", Fill({30, 12, 30, 44}));
     auto& livesReward = offer.node.Object().AddComponent<PellioLivesReward>();
-    livesReward.textFormating = "{0}m";
+    // The table's entry is also the format's: "{0}m" in English.
+    livesReward.textFormating = Pellio::LanguageUtils::GetLocaleString("Time_minutes");
     livesReward.amountText =
         Label(lives, {}, 46, {.size = {WIDE_TILE - 20, 60}, .anchor = Anchor::BOTTOM, .at = {0, 24}});
     PowerTiles(offer, true);

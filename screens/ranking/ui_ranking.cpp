@@ -124,9 +124,9 @@ void ToggleHandler::ApplyToggleStyle(Toggle& toggle) {
 
 std::string ToggleHandler::TimeLeftText(int64_t weekEnd, int64_t now) {
     const int64_t remaining = weekEnd - now;
-    if (remaining <= 0) return "0d 0h";
-    return fmt::format("{0}d {1}h", remaining / SECONDS_PER_DAY,
-                       remaining % SECONDS_PER_DAY / SECONDS_PER_HOUR);
+    const int days = remaining <= 0 ? 0 : static_cast<int>(remaining / SECONDS_PER_DAY);
+    const int hours = remaining <= 0 ? 0 : static_cast<int>(remaining % SECONDS_PER_DAY / SECONDS_PER_HOUR);
+    return LanguageUtils::GetLocaleString("Time_days_hours", {{"0", days}, {"1", hours}});
 }
 
 void ToggleHandler::UpdateWeeklyTimeLeft() {

@@ -1,4 +1,5 @@
 #include "screens/store/timer_rewards_holder.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/audio/audio_controller.h"
 #include "framework/haptics/haptic.h"
@@ -42,7 +43,8 @@ void TimerRewardsHolder::EachFrame() {
     const TimeSpan duration = TimeSpan::FromMinutes(timerDurationInMinutes);
     const bool isFree = elapsed > duration;
     button->interactable = isFree;
-    timerText->SetText(isFree ? std::string(DEFAULT_BUTTON_TEXT) : FormatRemaining(duration - elapsed));
+    timerText->SetText(isFree ? Pellio::LanguageUtils::GetLocaleString(DEFAULT_BUTTON_TEXT)
+                              : FormatRemaining(duration - elapsed));
 
     const float width = std::max(timerText->PreferredWidth(), MIN_TEXT_WIDTH);
     RectTransform& textRect = timerText->GetRectTransform();

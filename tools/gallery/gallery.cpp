@@ -1,4 +1,5 @@
 #include "tools/gallery/gallery.h"
+#include "framework/language/language_utils.h"
 
 #include "framework/effects/floating_cloud.h"
 #include "framework/ui/system_message.h"
@@ -7,13 +8,13 @@ namespace Testing {
 namespace {
 
 void ShowToast(Player& player) {
-    SystemMessage::ShowMessage("Network error. Please try again later");
+    SystemMessage::ShowMessage(LanguageUtils::GetLocaleString("Network_error"));
     player.Wait(0.5s);
 }
 
 void ShowLoadingPanel(Player& player) {
     SystemMessage::ShowLoadingPanel();
-    SystemMessage::ChangeLoadingMessage("Payment in progress..");
+    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Payment_in_progress"));
     player.Wait(0.5s);
 }
 

@@ -1,6 +1,8 @@
 // Every page in every language: the gallery's states are reached in each shipped locale, and every text
 // that shows must come from the string tables, have a glyph for each character and fit its box.
 
+#include "gameplay/flow/game_controller.h"
+#include "platform/core/culture.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas_system.h"
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -56,6 +59,98 @@ std::set<std::string> Placeholders(const std::string& entry) {
     return names;
 }
 
+/// Whether a text on screen is made of the locale's table entries, numbers, signs and names alone, so
+/// that one written into the code in English shows up in every other language. An entry's placeholders
+/// stand for numbers, signs and words of other scripts, never for Latin letters, and an entry that is
+/// nothing but placeholders explains nothing.
+class TableWords {
+public:
+    TableWords(const std::map<std::string, std::string>& entries, std::set<std::string> names)
+        : names(std::move(names)) {
+        static const std::regex PLACEHOLDER(R"(\{[A-Za-z0-9_]+\})");
+        static const std::regex SPECIAL(R"([.^$|()\[\]{}*+?\\])");
+        // A placeholder holds a number, a word of another script or a whole entry, such as a colour's name.
+        std::string hole = "([^A-Za-z]+?";
+        for (const auto& [key, entry] : entries) {
+            if (entry.empty() || std::regex_search(entry, PLACEHOLDER)) continue;
+            // Titles and labels may show an entry in capitals.
+            literals.push_back(entry);
+            literals.push_back(Culture::ToUpper(entry));
+            hole += "|" + std::regex_replace(entry, SPECIAL, "\\$&");
+        }
+        hole += ")";
+        for (const auto& [key, entry] : entries) {
+            if (entry.empty() || !std::regex_search(entry, PLACEHOLDER)) continue;
+            if (std::regex_replace(entry, PLACEHOLDER, "").find_first_not_of(" +-x:.,/%$!?()#\n") ==
+                std::string::npos)
+                continue;
+            std::string pattern;
+            size_t from = 0;
+            for (auto it = std::sregex_iterator(entry.begin(), entry.end(), PLACEHOLDER);
+                 it != std::sregex_iterator(); ++it) {
+                pattern +=
+                    std::regex_replace(entry.substr(from, size_t(it->position()) - from), SPECIAL, "\\$&");
+                pattern += hole;
+                from = size_t(it->position() + it->length());
+            }
+            pattern += std::regex_replace(entry.substr(from), SPECIAL, "\\$&");
+            patterns.emplace_back(pattern);
+            // The shortest match may end inside a placeholder's word; one that runs to the end may not.
+            patterns.emplace_back(pattern + "$");
+        }
+    }
+
+    bool Explains(const std::string& text) const {
+        // The positions up to which the text is explained, from the start.
+        std::vector<bool> reached(text.size() + 1, false);
+        reached[0] = true;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (!reached[at]) continue;
+            const char c = text[at];
+            if (IsSign(c)) reached[at + 1] = true;
+            // Amounts are shortened to thousands and millions: 1.5K, 20K, 3M.
+            if ((c == 'K' || c == 'M') && at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1])))
+                reached[at + 1] = true;
+            const std::string_view rest = std::string_view(text).substr(at);
+            // The spaces that group digits in some languages.
+            for (const std::string_view space : {"\u00A0", "\u202F"})
+                if (rest.starts_with(space)) reached[at + space.size()] = true;
+            for (const std::string& literal : literals)
+                if (rest.starts_with(literal)) reached[at + literal.size()] = true;
+            for (const std::string& name : names)
+                if (rest.starts_with(name)) reached[at + name.size()] = true;
+            for (const std::regex& pattern : patterns) {
+                std::smatch match;
+                const std::string tail(rest);
+                if (std::regex_search(tail, match, pattern, std::regex_constants::match_continuous))
+                    reached[at + size_t(match.length())] = true;
+            }
+        }
+        return reached.back();
+    }
+
+private:
+    /// Digits, spaces and the signs that numbers, prices and amounts are written with.
+    static bool IsSign(char c) {
+        return (c >= '0' && c <= '9') ||
+               std::string_view(" +-x:.,/%$!?()#\n").find(c) != std::string_view::npos;
+    }
+
+    std::vector<std::string> literals;
+    std::vector<std::regex> patterns;
+    std::set<std::string> names;
+};
+
+/// What the game shows as it is: the simulated players' names and the currency codes of prices.
+std::set<std::string> ShownAsTheyAre() {
+    std::set<std::string> names{"USD", "EUR", "GBP"};
+    for (const char* list :
+         {"data/ranking/all_time.json", "data/ranking/weekly_pool.json", "data/ranking/current_week.json"})
+        for (const auto& player : ReadJson(list)) names.insert(player.value("userName", ""));
+    names.erase("");
+    return names;
+}
+
 std::string PathOf(const GameObject& object) {
     std::string path = object.name;
     for (const Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent())
@@ -81,6 +176,8 @@ TEST_P(EveryLanguage, TranslatesEveryEnglishKeyWithItsPlaceholders) {
 }
 
 TEST_P(EveryLanguage, EveryPageShowsItsTextsWholeAndInItsBoxes) {
+    // Made once the first launch runs, as the capitals follow the culture of the running game.
+    std::optional<TableWords> words;
     for (GalleryState& state : GalleryStates()) {
         SCOPED_TRACE(state.name);
         state.setup.screen = SCREEN;
@@ -88,15 +185,24 @@ TEST_P(EveryLanguage, EveryPageShowsItsTextsWholeAndInItsBoxes) {
         Player player(state.setup);
         state.reach(player);
         player.Frame();
+        if (!words) words.emplace(Entries(GetParam()), ShownAsTheyAre());
 
         int shown = 0;
         for (const Text* text : FindComponents<Text>()) {
             if (text->GetText().empty() || !CanvasSystem::IsShown(*text)) continue;
+            // The stand-ins for outside networks' ads and the phone store's sheet show those services' own
+            // words, which the game does not translate.
+            const std::string path = PathOf(text->Object());
+            const bool outside = path.starts_with("[AD NETWORK CANVAS]") ||
+                                 path.starts_with("[ADS DUMMY CANVAS]") || path.starts_with("Test purchase");
             ++shown;
-            const std::string where = PathOf(text->Object()) + " \"" + text->GetText() + "\"";
+            const std::string where = path + " \"" + text->GetText() + "\"";
             EXPECT_FALSE(text->HasMissingGlyph()) << where;
             EXPECT_TRUE(text->Fits()) << where;
             EXPECT_EQ(text->GetText().find("No translation found"), std::string::npos) << where;
+            EXPECT_TRUE(outside || words->Explains(text->GetText()) ||
+                        text->GetText() == Corvane::GameController::UserProfileData().UserName)
+                << where << " is not from the string tables";
         }
         EXPECT_GT(shown, 0) << "every state shows some text";
         EXPECT_THAT(Localization::MissingKeys(), testing::IsEmpty());
