@@ -28,7 +28,8 @@ bool IsAtRest(const LevelElementBehavior& element) {
     return character && !element.IsSubmitted() && !character->IsMovementActive();
 }
 
-/// Where a passenger made out of a spawner's queue stands, as far as the board knows.
+/// Where a passenger made out of a spawner's queue stands, as far as the board knows, until it has been
+/// taken off the board's list.
 constexpr ElementPosition OFF_BOARD{-1, -1};
 
 } // namespace
@@ -96,7 +97,9 @@ bool PUHintBehavior::Activate() {
         const std::vector<BaseCharacterBehavior*> waiting = DockBehavior::GetHintCharacters();
         if (!waiting.empty()) {
             type = waiting.front()->ElementType();
-            plainSeats = SEATS_PER_BUS - static_cast<int>(waiting.size());
+            // Four or more alike may wait (the third still walking in, or three being taken away): then
+            // there is nobody to bring.
+            plainSeats = std::max(0, SEATS_PER_BUS - static_cast<int>(waiting.size()));
         } else {
             std::vector<LevelElementBehavior*> plain = LevelController::GetActiveBlocks(true);
             std::erase_if(plain, [](LevelElementBehavior* element) { return !IsAtRest(*element); });
@@ -114,7 +117,9 @@ bool PUHintBehavior::Activate() {
     std::erase_if(candidates, [](LevelElementBehavior* element) { return !IsAtRest(*element); });
 
     std::vector<BaseCharacterBehavior*> targets;
-    size_t fromTheBoard = 0;
+    // For each passenger made out of a spawner's queue, the cell that the spawner would have released it
+    // onto; it comes from there, as the others come from their cells.
+    std::vector<std::pair<BaseCharacterBehavior*, ElementPosition>> madeFrom;
     int reservedTaken = 0;
     if (bus && bus->IsAReservedBus()) {
         for (LevelElementBehavior* candidate : candidates) {
@@ -131,7 +136,6 @@ bool PUHintBehavior::Activate() {
         targets.push_back(AsCharacter(candidate));
         ++plainTaken;
     }
-    fromTheBoard = targets.size();
     for (LevelElementBehavior* element :
          LevelController::GetLevelElementsByType(LevelElement::Type::Spawner)) {
         auto* spawner = dynamic_cast<SpawnerElementBehavior*>(element);
@@ -141,9 +145,11 @@ bool PUHintBehavior::Activate() {
             // nothing more to bring.
             if (!AsCharacter(made)) break;
             made->GetTransform().SetLocalScale(0);
-            // It has no cell of its own: an undo cannot send it anywhere, and the board loses no cell.
+            // Off the board while it is taken off the list, so that no cell is emptied under whoever
+            // stands on it.
             made->SetPosition(OFF_BOARD);
             targets.push_back(AsCharacter(made));
+            madeFrom.emplace_back(AsCharacter(made), spawner->SpawnerOffset());
             ++plainTaken;
         }
         if (plainTaken == plainSeats) break;
@@ -154,13 +160,18 @@ bool PUHintBehavior::Activate() {
     SetIsBusy(true);
 
     // Each is taken off the board and seated at once, so that nobody can tap it meanwhile and the seats
-    // and slots it takes are counted before anyone else arrives.
-    for (size_t i = 0; i < targets.size(); ++i) {
-        BaseCharacterBehavior* target = targets[i];
+    // and slots it takes are counted before anyone else arrives. Every one leaves the board's list, those
+    // made out of a queue included, or the level would wait for them for ever.
+    for (BaseCharacterBehavior* target : targets) {
         const bool isReserved = IsReservedEffect(target->SpecialEffect());
         if (!isReserved) target->DisableEffect();
         target->MarkAsSubmitted();
-        if (i < fromTheBoard) LevelController::RemoveUnplayableElement(target, true);
+        LevelController::RemoveUnplayableElement(target, true);
+        // A revive or an undo sends it back to that cell; a revive hands whoever the spawner has released
+        // there since back to the spawner, so nobody is lost or doubled.
+        const auto made =
+            std::ranges::find(madeFrom, target, &std::pair<BaseCharacterBehavior*, ElementPosition>::first);
+        if (made != madeFrom.end()) target->SetPosition(made->second);
         if (bus) {
             bus->CollectInstant(*target);
             // Counted as the dock counts them, so that the seat rule holds for whoever comes next.
@@ -171,6 +182,9 @@ bool PUHintBehavior::Activate() {
             }
         } else {
             LevelController::OnElementSubmittedToSlot(target, true);
+            // One made out of a queue was never seen: it appears in its slot, as a seated one appears on
+            // its seat.
+            if (made != madeFrom.end()) target->PlaySpawnAnimation(0);
         }
     }
 

@@ -146,6 +146,60 @@ TEST(HintPowerUp, BringsPassengersFromAnywhereOnTheBoardAndOutOfTheSpawners) {
     EXPECT_EQ(LevelController::GetElementType({1, 0}), Type::Empty);
 }
 
+TEST(HintPowerUp, ThatEmptiesASpawnerLeavesALevelThatCanBeWon) {
+    Player player;
+    // The spawner holds the third red; the blue in front of it keeps it from releasing.
+    StartOpenLevel(player, R"({"width": 3, "height": 2, "slotsCount": 5,
+      "elementsData": [
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Spawner", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
+      "spawnerData": [{"elementPosition": {"x": 1, "y": 1}, "direction": "Forward", "spawnQueue": ["Block_Red"]}],
+      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    WaitForTheBus(player);
+    const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
+    player.Tap("Hint");
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->PassengersCount(), 3);
+    SettleChecking(player);
+    for (const ElementPosition cell : {ElementPosition{1, 0}, {0, 1}, {2, 1}})
+        EXPECT_TRUE(TapCell(player, cell));
+    SettleChecking(player);
+    EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won) << "nobody is left anywhere";
+}
+
+TEST(HintPowerUp, WithFourAlikeInTheDockBringsNobody) {
+    Player player;
+    StartOpenLevel(player, R"({"width": 4, "height": 3, "slotsCount": 7,
+      "elementsData": [
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 3, "y": 0}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 2}}],
+      "busSpawnQueue": ["Block_Red", "Block_Red", "Block_Blue"]})",
+                   true);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}}) ASSERT_TRUE(TapCell(player, cell));
+    Settle(player);
+    // Two more arrive together: four reds wait while the three in front are still settling.
+    ASSERT_TRUE(TapCell(player, {2, 0}));
+    ASSERT_TRUE(TapCell(player, {3, 0}));
+    ASSERT_TRUE(player.WaitUntil([] { return InTheDock() == 4; }, 5s));
+    const int hints = PowerUps(PUType::Hint);
+    player.Tap("Hint");
+    EXPECT_EQ(OnTheBoard(Type::Block_Red), 2) << "the reds behind stay";
+    EXPECT_EQ(PowerUps(PUType::Hint), hints);
+    SettleChecking(player);
+    EXPECT_EQ(InTheDock(), 1);
+}
+
 TEST(HintPowerUp, InTheDockMakesThreeAlike) {
     Player player;
     StartOpenLevel(player, RED_THEN_BLUE, true);

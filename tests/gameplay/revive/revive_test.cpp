@@ -110,6 +110,60 @@ TEST(Revive, ACellThatASpawnerRefilledIsHandedBackToIt) {
     EXPECT_EQ(LevelController::GetLevelElement({0, 0}), first.Get());
 }
 
+TEST(Revive, APassengerTheHintMadeOutOfASpawnerGoesBackWhereTheSpawnerReleases) {
+    Player player;
+    // The spawner releases a green at once onto the cell in front of it and keeps the red.
+    StartOpenLevel(player, R"({"width": 4, "height": 3, "slotsCount": 3,
+      "elementsData": [
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
+        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
+        {"elementType": "Spawner", "elementPosition": {"x": 2, "y": 1}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 3, "y": 1}},
+        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
+        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}}],
+      "spawnerData": [{"elementPosition": {"x": 2, "y": 1}, "direction": "Forward", "spawnQueue": ["Block_Red", "Block_Green"]}],
+      "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green"]})",
+                   true);
+    Settle(player);
+    const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({2, 1}));
+    ASSERT_TRUE(spawner);
+    ASSERT_EQ(LevelController::GetElementType({2, 0}), Type::Block_Green);
+    ASSERT_TRUE(TapCell(player, {0, 0}));
+    Settle(player);
+    // With the second red on its way from the back, the hint finds only the spawner's red to bring, and a
+    // blue from the front fills the dock before the second red arrives, which then walks back.
+    ASSERT_TRUE(TapCell(player, {0, 2}));
+    player.Tap("Hint");
+    ASSERT_EQ(InTheDock(), 2) << "the spawner's red joined the one waiting";
+    ASSERT_TRUE(spawner->SpawnQueue().empty());
+    ASSERT_TRUE(TapCell(player, {1, 0}));
+    Settle(player);
+    ASSERT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Lost);
+    ASSERT_EQ(LevelController::GetElementType({0, 2}), Type::Block_Red);
+
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Revive"); }, 5s));
+    player.Wait(1.5s);
+    player.Tap("Revive");
+    player.Frame();
+    player.Tap("Get Reward Button");
+    SettleChecking(player);
+    ASSERT_TRUE(GameController::IsGameActive());
+    EXPECT_EQ(InTheDock(), 0);
+    EXPECT_EQ(LevelController::GetElementType({2, 0}), Type::Block_Red)
+        << "where it would have been released";
+    EXPECT_EQ(spawner->SpawnQueue(), std::vector{Type::Block_Green})
+        << "the green released there went back in";
+
+    for (const ElementPosition cell :
+         {ElementPosition{0, 0}, {2, 0}, {0, 2}, {1, 0}, {1, 1}, {3, 0}, {2, 0}, {3, 1}, {1, 2}}) {
+        EXPECT_TRUE(TapCell(player, cell)) << cell.ToString();
+        Settle(player);
+    }
+    EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won) << "nobody was lost or doubled";
+}
+
 TEST(WalkBack, APassengerThatFindsTheDockFullGoesBackToItsCell) {
     Player player;
     StartOpenLevel(player, R"({"width": 3, "height": 4, "slotsCount": 3,
