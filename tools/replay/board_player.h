@@ -8,6 +8,7 @@
 #include "gameplay/dock/dock_behavior.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/levels/level_files.h"
+#include "gameplay/spawners/spawner_element_behavior.h"
 #include "platform/core/clock.h"
 #include "platform/scene/camera.h"
 #include "tests/player/player.h"
@@ -123,6 +124,21 @@ inline void Settle(Player& player, const std::function<void()>& eachFrame = {}) 
         if (!GameController::IsGameActive() && Time::GameTime() - quietSince > 0.5) return;
         if (Time::GameTime() - quietSince > QUIET_SECONDS) return;
     }
+}
+
+/// Whether anyone is still to be played: standing on the board, queued in a spawner or waiting in the dock.
+/// Only the places that a player sees are asked, so ask it when the board is at rest: a passenger on its
+/// way to the dock is in none of them.
+inline bool IsAnyoneLeft() {
+    for (const LevelElementBehavior* element : LevelController::LevelElements()) {
+        if (const auto* spawner = dynamic_cast<const Corvane::Stavoro::SpawnerElementBehavior*>(element)) {
+            if (!spawner->SpawnQueue().empty()) return true;
+        } else if (dynamic_cast<const BaseCharacterBehavior*>(element) && !element->IsSubmitted()) {
+            return true;
+        }
+    }
+    const DockBehavior* dock = LevelController::Dock();
+    return dock && !dock->IsEmpty();
 }
 
 /// How the level has ended so far. A win moves the player's level on; a loss does not.
