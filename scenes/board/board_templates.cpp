@@ -44,11 +44,20 @@ std::vector<Key> Hold(Vector3 value) {
 
 /// Arms out to the side to hold a neighbour's hand, with a gentle sway of the body.
 AnimatorState HoldingHands(const char* name, bool leftArm, bool rightArm) {
-    constexpr float REACH = 62;
+    // Level with the shoulders and long enough to meet the neighbour's hand across the gap between cells,
+    // so that the link reads on a small phone.
+    constexpr float REACH = 86;
+    constexpr Vector3 LONG_ARM{1.3f, 1.7f, 1.3f};
     AnimatorState state{.name = name, .tag = HumanoidCharacterBehavior::HOLDING_HAND_TAG, .duration = 1.6f};
     state.tracks.push_back(Track("Body", Property::Rotation, Swing({0, 0, 3})));
-    if (leftArm) state.tracks.push_back(Track("LeftArm", Property::Rotation, Hold({0, 0, -REACH})));
-    if (rightArm) state.tracks.push_back(Track("RightArm", Property::Rotation, Hold({0, 0, REACH})));
+    if (leftArm) {
+        state.tracks.push_back(Track("LeftArm", Property::Rotation, Hold({0, 0, -REACH})));
+        state.tracks.push_back(Track("LeftArm", Property::Scale, Hold(LONG_ARM)));
+    }
+    if (rightArm) {
+        state.tracks.push_back(Track("RightArm", Property::Rotation, Hold({0, 0, REACH})));
+        state.tracks.push_back(Track("RightArm", Property::Scale, Hold(LONG_ARM)));
+    }
     return state;
 }
 

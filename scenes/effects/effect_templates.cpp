@@ -24,6 +24,7 @@ constexpr float OUTLINE_DISABLED = 1.5f;
 constexpr Color HIDDEN_COLOR = Color::Hex(0x4A4760);
 constexpr Color CLOAK_COLOR = Color(0.27f, 0.2f, 0.5f, 0.72f);
 constexpr Color ICE_COLOR = Color(0.75f, 0.91f, 1.0f, 0.55f);
+constexpr Color ICE_THAWING_COLOR = Color(0.9f, 0.97f, 1.0f, 0.4f);
 constexpr Color ROPE_COLOR = Color::Hex(0xA8692E);
 constexpr Color SPAWNER_COLOR = Color::Hex(0xF3EBDD);
 constexpr Color WALL_COLOR = Color::Hex(0xCFC6B8);
@@ -89,11 +90,13 @@ ParticleSettings Shards(Color color) {
             .alphaOverLife = AnimationCurve::Smooth({{0, 1}, {0.7f, 1}, {1, 0}})};
 }
 
-/// The bomb rides above its passenger, large enough that its count reads on a small phone at the widest
-/// framing; the count rests at one size and swells at each tick.
-constexpr float BOMB_SIZE = 1.4f;
-constexpr float BOMB_COUNTER_REST = 0.7f;
-constexpr float BOMB_COUNTER_PULSE = 1.2f;
+/// The bomb stands at its passenger's feet, on the camera's side and a little to one side, so that the
+/// passenger's colour shows above it and nothing of it reaches the row in front; its count reads on a
+/// small phone at the widest framing, resting at one size and swelling at each tick.
+constexpr float BOMB_SIZE = 0.62f;
+constexpr Vector3 BOMB_PLACE{0, 1.12f, 0};
+constexpr float BOMB_COUNTER_REST = 0.55f;
+constexpr float BOMB_COUNTER_PULSE = 0.95f;
 
 /// A little wider than the passenger, so that the cloak reads as worn over it.
 constexpr Vector3 CLOAK_SIZE{1.15f, 1.1f, 1.15f};
@@ -135,11 +138,14 @@ Prefab HiddenTemplate() {
         effect.unHideSmokePrefab = Burst("Reveal smoke", "particles/puff", Puff(Color::White(), 0.45f, 8));
         effect.unHideSmokeLocalPosition = {0, 0.6f, 0};
         GameObject& mark = GameObject::Create("Mark", &root.GetTransform());
-        mark.GetTransform().SetLocalPosition({0, 1.5f, 0});
-        mark.GetTransform().SetLocalScale(0.55f);
+        // On the covered head, facing the camera, so that it hides nothing of the row in front.
+        mark.GetTransform().SetLocalPosition({0, 0.86f, 0});
+        mark.GetTransform().SetLocalScale(0.38f);
         auto& sprite = mark.AddComponent<SpriteRenderer>();
         sprite.sprite = Sprite::Load("effects/unknown");
         sprite.billboard = true;
+        // Into the head a little, so drawn over it rather than behind its front.
+        sprite.drawOnTop = true;
         effect.unknownMarkSpriteRenderer = sprite;
     });
 }
@@ -171,13 +177,15 @@ Prefab BombTemplate() {
                 .GetTransform()
                 .SetLocalScale(BOMB_SIZE);
         });
-        effect.bombLocalPosition = {0, 1.62f, 0};
+        effect.bombLocalPosition = BOMB_PLACE;
         effect.particleEffectOnOpen =
             Burst("Bomb sparks", "particles/sparkle", Puff(Palette::GOLD, 0.25f, 6));
-        ParticleSettings blast = Puff(Color::Hex(0xFF8C1A), 1.3f, 18);
-        blast.colors = {Color::Hex(0xFF8C1A), Color::Hex(0xFFC421), Color::Hex(0x5A5480)};
-        blast.speed = {2.5f, 4.5f};
-        blast.radius = 0.3f;
+        // Fire, not smoke: a burst wider than the cell in the loudest colours the board has.
+        ParticleSettings blast = Puff(Color::Hex(0xFF8C1A), 2.4f, 30);
+        blast.colors = {Color::Hex(0xFF8C1A), Color::Hex(0xFFD926), Color::Hex(0xED3B3B), Color::White()};
+        blast.speed = {3, 6.5f};
+        blast.radius = 0.45f;
+        blast.lifetime = {0.5f, 0.9f};
         effect.deathParticleEffectPrefab = Burst("Bomb blast", "particles/puff", blast);
         effect.smokeEffectPrefab = Burst("Bomb smoke", "particles/puff", Puff(Color::White(), 0.5f, 8));
         effect.smokeLocalPosition = effect.bombLocalPosition;
@@ -209,8 +217,10 @@ Prefab IceTemplate() {
         const auto material = Material::CreateOutlined(ICE_COLOR, 3);
         effect.iceInitialPrefab = ModelPrefab("Ice", "ice_block", material);
         effect.iceInitialLocalPosition = {};
+        // Each stage is lower and clearer than the one before, so that the thaw reads at a glance.
+        const auto thawing = Material::CreateOutlined(ICE_THAWING_COLOR, 3);
         effect.iceBreakDataPrefabs = {{ModelPrefab("Ice cracked", "ice_cracked", material), {}},
-                                      {ModelPrefab("Ice broken", "ice_broken", material), {}}};
+                                      {ModelPrefab("Ice broken", "ice_broken", thawing), {}}};
         effect.iceParticleEffect =
             Burst("Ice shards", "particles/shard", Shards(ICE_COLOR.WithAlpha(1)), false);
         effect.iceExplosionLocalPosition = {0, 0.8f, 0};
