@@ -40,8 +40,17 @@ void FirstMove(Player& player) {
     player.Wait(0.15s);
 }
 
-/// Three moves in: the bomb counts, the ice has cracked, the R2 rope is shorter, one hidden passenger is
-/// uncovering, the cloaks have flipped, and the spawner has released into the freed cell.
+/// Two moves in: the ice has thawed to its last stage, beside the first crack of the move before.
+void SecondMove(Player& player) {
+    AtLoad(player);
+    for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}}) {
+        TapCellOf(player, cell);
+        player.Wait(1.2s);
+    }
+}
+
+/// Three moves in: the bomb has counted down three, the ice has melted and freed its passenger, and the
+/// cloaks have flipped three times.
 void InPlay(Player& player) {
     AtLoad(player);
     for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0}}) {
@@ -49,6 +58,33 @@ void InPlay(Player& player) {
         player.Wait(1.2s);
     }
     player.Wait(0.5s);
+}
+
+/// A double rope, a hidden passenger and a spawner facing left, each beside a passenger of the exit row.
+LevelData RopeRevealAndRelease() {
+    LevelData level = Level({"R R R B S", "G Y2 Gh B B", "G G Y Y Y"});
+    level.spawnerData = {
+        {.elementPosition = {4, 0},
+         .direction = Direction::Left,
+         .spawnQueue = {Type::Block_Yellow, Type::Block_Yellow, Type::Block_Green, Type::Block_Green}}};
+    level.busSpawnQueue = {Type::Block_Red,   Type::Block_Blue,   Type::Block_Green,
+                           Type::Block_Green, Type::Block_Yellow, Type::Block_Yellow};
+    return level;
+}
+
+/// Three taps in the exit row, each freeing a neighbour: the double rope has lost a length, the hidden
+/// passenger's mark is fading over its smoke, and the spawner is popping its next passenger into the
+/// freed cell.
+void RopeShortenedRevealAndRelease(Player& player) {
+    PlayFixtureLevel(RopeRevealAndRelease(), DISPLAY_INDEX);
+    player.Wait(1.5s);
+    TapCellOf(player, {1, 0});
+    player.Wait(0.6s);
+    // In quick succession, so that the mark's fade and the new passenger's pop are both under way.
+    TapCellOf(player, {2, 0});
+    player.Wait(0.1s);
+    TapCellOf(player, {3, 0});
+    player.Wait(0.22s);
 }
 
 /// The moment the bomb goes off.
@@ -69,7 +105,9 @@ std::vector<GalleryState> EffectGalleryStates() {
     return {
         {"effects_at_load", AtLoad},
         {"effects_first_move", FirstMove},
+        {"effects_second_move", SecondMove},
         {"effects_in_play", InPlay},
+        {"effects_rope_reveal_release", RopeShortenedRevealAndRelease},
         {"effects_bomb_blast", Blast},
     };
 }
