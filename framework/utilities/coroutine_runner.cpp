@@ -4,6 +4,14 @@
 #include "platform/scene/game_object.h"
 
 namespace Corvane {
+namespace {
+
+Routine AfterRealSeconds(float seconds, std::function<void()> method) {
+    co_await WaitForRealSeconds(seconds);
+    method();
+}
+
+} // namespace
 
 CoroutineRunner& CoroutineRunner::Instance() {
     auto& instance = Launch::State<Ref<CoroutineRunner>>();
@@ -13,6 +21,10 @@ CoroutineRunner& CoroutineRunner::Instance() {
         instance = host.AddComponent<CoroutineRunner>();
     }
     return *instance;
+}
+
+RoutineHandle CoroutineRunner::CallAfterRealSeconds(float seconds, std::function<void()> method) {
+    return Instance().StartRoutine(AfterRealSeconds(seconds, std::move(method)));
 }
 
 } // namespace Corvane

@@ -1,6 +1,6 @@
 #include "monetisation/ads/ad_provider_handler.h"
 
-#include "framework/tween/tween.h"
+#include "framework/utilities/coroutine_runner.h"
 #include "monetisation/ads/ads_manager.h"
 #include "platform/core/log.h"
 
@@ -43,7 +43,8 @@ void AdProviderHandler::HandleAdLoadFailure(std::string_view kindName, const std
         Log::Error("[AdsManager]: {} failed after {} retries.", kindName, MAX_RETRY_ATTEMPTS);
         return;
     }
-    Tween::DelayedCall(std::exp2(static_cast<float>(retryAttempt)), std::move(retryAction), true);
+    CoroutineRunner::CallAfterRealSeconds(std::exp2(static_cast<float>(retryAttempt)),
+                                          std::move(retryAction));
 }
 
 } // namespace Pellio

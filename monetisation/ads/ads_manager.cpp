@@ -6,6 +6,7 @@
 #include "framework/tween/tween.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/system_message.h"
+#include "framework/utilities/coroutine_runner.h"
 #include "monetisation/ads/ad_dummy_handler.h"
 #include "monetisation/ads/network_ad_handler.h"
 #include "monetisation/consent/consent_tasks.h"
@@ -104,6 +105,7 @@ void ShowAfterLoadingPanel(SimpleCallback show) {
     }
     SystemMessage::ShowLoadingPanel();
     SystemMessage::ChangeLoadingMessage(state.settings->loadingMessage);
+    // No owner: the manager is static for the launch; a newer request or the unload kills the handle.
     state.delayTweenCase = Tween::DelayedCall(state.settings->loadingAdDuration, [show = std::move(show)] {
         SystemMessage::HideLoadingPanel();
         show();
@@ -137,6 +139,7 @@ void TryToLoadFirstAds() {
     AdsState& state = State();
     if (state.firstAdsRoutine.IsRunning()) return;
     Log::Info("[AdsManager]: Loading first ads..");
+    // No owner: the first loads belong to the launch, not to a scene; the handle keeps a second one out.
     state.firstAdsRoutine = Tween::InvokeCoroutine(LoadFirstAdsRoutine());
 }
 
@@ -490,8 +493,8 @@ void AdsManager::ExecuteInterstitialCallback(bool result) {
 }
 
 void AdsManager::ExecuteInterstitialCallbackWithDelay(bool result) {
-    Tween::DelayedCall(
-        INTERSTITIAL_CALLBACK_DELAY, [result] { ExecuteInterstitialCallback(result); }, true);
+    CoroutineRunner::CallAfterRealSeconds(INTERSTITIAL_CALLBACK_DELAY,
+                                          [result] { ExecuteInterstitialCallback(result); });
 }
 
 void AdsManager::ExecuteRewardVideoCallback(bool result) {

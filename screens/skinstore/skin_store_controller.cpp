@@ -2,10 +2,10 @@
 
 #include "framework/currency/currencies_controller.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "framework/utilities/collection_extensions.h"
 #include "monetisation/ads/ads_manager.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "screens/skinstore/ui_skin_store.h"
 
 #include <algorithm>
@@ -16,11 +16,6 @@ namespace {
 struct StoreState {
     Ref<SkinStoreController> instance;
 };
-
-template <class Items>
-auto* PickAny(Items& items) {
-    return items.empty() ? nullptr : items[static_cast<size_t>(Random().Range(0, int(items.size())))];
-}
 
 } // namespace
 
@@ -150,33 +145,28 @@ int SkinStoreController::PagesCount(const TabData& tab) {
 }
 
 const SkinStoreProductContainer* SkinStoreController::GetRandomLockedProduct() {
-    std::vector<std::vector<const SkinStoreProductContainer*>> lockedByTab;
-    for (const auto& tab : products) {
-        std::vector<const SkinStoreProductContainer*> locked;
-        for (const SkinStoreProductContainer& container : tab)
-            if (container.SkinData && !container.ProductData->isDummy && !container.IsUnlocked())
-                locked.push_back(&container);
-        if (!locked.empty()) lockedByTab.push_back(std::move(locked));
-    }
-    if (lockedByTab.empty()) return nullptr;
-    auto& tab = lockedByTab[static_cast<size_t>(Random().Range(0, int(lockedByTab.size())))];
-    return PickAny(tab);
+    const auto isLocked = [](const SkinStoreProductContainer& container) {
+        return container.SkinData && !container.ProductData->isDummy && !container.IsUnlocked();
+    };
+    // A tab in random order among those that have one, then one of its products.
+    const auto* tab =
+        CoreExtensions::FindRandomOrder(products, [&](const std::vector<SkinStoreProductContainer>& each) {
+            return std::ranges::any_of(each, isLocked);
+        });
+    return tab ? CoreExtensions::FindRandomOrder(*tab, isLocked) : nullptr;
 }
 
 const SkinStoreProductContainer* SkinStoreController::GetRandomUnlockedProduct(int tabIndex) {
     if (tabIndex < 0 || tabIndex >= TabsCount()) return nullptr;
-    std::vector<const SkinStoreProductContainer*> unlocked;
-    for (const SkinStoreProductContainer& container : products[static_cast<size_t>(tabIndex)])
-        if (container.IsUnlocked()) unlocked.push_back(&container);
-    return PickAny(unlocked);
+    return CoreExtensions::FindRandomOrder(
+        products[static_cast<size_t>(tabIndex)],
+        [](const SkinStoreProductContainer& container) { return container.IsUnlocked(); });
 }
 
 const SkinStoreProductContainer* SkinStoreController::GetRandomProduct(int tabIndex) {
     if (tabIndex < 0 || tabIndex >= TabsCount()) return nullptr;
-    std::vector<const SkinStoreProductContainer*> all;
-    for (const SkinStoreProductContainer& container : products[static_cast<size_t>(tabIndex)])
-        all.push_back(&container);
-    return PickAny(all);
+    return CoreExtensions::FindRandomOrder(products[static_cast<size_t>(tabIndex)],
+                                           [](const SkinStoreProductContainer&) { return true; });
 }
 
 void SkinStoreController::RebuildPage() {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -151,6 +153,31 @@ TEST(SkinStore, ANewFleetBoughtOverTheMenuDrivesInForTheLevelBehindIt) {
     const auto* bus = EnvironmentBehavior::CollectingBus();
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(bus->GetTransform().Child(0).Object().name, "bus_double_decker");
+}
+
+TEST(SkinStore, TheRandomPicksReachEveryProductTheyMayAndNoOther) {
+    using Corvane::SkinStore::SkinStoreProductContainer;
+    Player player;
+    SkinStoreController& store = *SkinStoreController::Instance();
+    std::set<const SkinStoreProductContainer*> locked, unlocked;
+    for (int tab = 0; tab < store.TabsCount(); ++tab)
+        for (const SkinStoreProductContainer& product : store.GetProducts(*store.GetTab(tab)))
+            if (product.SkinData && !product.ProductData->isDummy)
+                (product.IsUnlocked() ? unlocked : locked).insert(&product);
+    ASSERT_FALSE(locked.empty());
+
+    std::set<const SkinStoreProductContainer*> drawnLocked, drawnUnlocked;
+    for (int i = 0; i < 400; ++i) {
+        drawnLocked.insert(store.GetRandomLockedProduct());
+        for (int tab = 0; tab < store.TabsCount(); ++tab)
+            drawnUnlocked.insert(store.GetRandomUnlockedProduct(tab));
+    }
+    EXPECT_EQ(drawnLocked, locked);
+    EXPECT_EQ(drawnUnlocked, unlocked) << "each tab owns its first product from the start";
+
+    for (const SkinStoreProductContainer* product : locked) store.UnlockAndSelect(*product, false);
+    EXPECT_EQ(store.GetRandomLockedProduct(), nullptr);
+    EXPECT_EQ(store.GetRandomProduct(store.TabsCount()), nullptr);
 }
 
 TEST(SkinStore, TheTabBarAndTheCrossLeaveOneHomePageShownWithItsTabMarked) {
