@@ -247,4 +247,20 @@ std::string_view NameOf(Mode mode) {
     return MODE_NAMES[static_cast<int>(mode)];
 }
 
+std::span<const std::string_view> ColourNames() {
+    return COLOUR_NAMES;
+}
+
+std::span<const std::string_view> EffectNames() {
+    return EFFECT_NAMES;
+}
+
+std::span<const std::string_view> DirectionNames() {
+    return DIRECTION_NAMES;
+}
+
+std::span<const std::string_view> SeatCountNames() {
+    return SEAT_COUNT_NAMES;
+}
+
 } // namespace LevelAuthoring

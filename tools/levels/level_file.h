@@ -3,6 +3,7 @@
 #include "tools/levels/level.h"
 #include "tools/levels/solution.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,12 @@ std::string FormatSolution(const Solution& solution);
 /// The names that the files use.
 std::string_view NameOf(Effect effect);
 std::string_view NameOf(Mode mode);
+
+/// Every name of a kind that the files use, in the order of the tool's values: the game's own names for
+/// its passengers' colours, effects, spawner directions and reserved seat counts.
+std::span<const std::string_view> ColourNames();
+std::span<const std::string_view> EffectNames();
+std::span<const std::string_view> DirectionNames();
+std::span<const std::string_view> SeatCountNames();
 
 } // namespace LevelAuthoring
