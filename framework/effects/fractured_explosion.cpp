@@ -28,6 +28,7 @@ void FracturedExplosion::Explode(Vector3 epicenterPosition, SimpleCallback onExp
         fracture.rb->AddForce(Normalized(piece.Position() - epicenterPosition) * force);
         fracture.shrinkCase = DOScale(piece, 0.0f, {scaleDuration, scaleDelay})->SetEasing(scaleEasing);
     }
+    // No owner: the explosion is a plain member of its holder, whose `Restore` kills the call.
     if (onExploded) explodeTweenCase = Tween::DelayedCall(scaleDelay + scaleDuration, std::move(onExploded));
 }
 

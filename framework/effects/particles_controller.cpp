@@ -155,6 +155,7 @@ ParticleHandle ParticlesController::ActivateParticle(ParticleSystem& particleSys
     if (delay > 0) {
         particleSystem.Stop(ParticleStopBehavior::StopEmittingAndClear);
         std::erase_if(State().delayedParticles, std::not_fn(ExistsAndActive));
+        // No owner: the case holds its own system, and the controller kills every delayed one it keeps.
         State().delayedParticles.push_back(Tween::DelayedCall(delay, [effect] { StartPlaying(effect); }));
     } else {
         StartPlaying(effect);

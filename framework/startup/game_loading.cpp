@@ -72,6 +72,7 @@ Routine LoadSceneRoutine(SimpleCallback onSceneLoaded) {
     co_await LoadNextScene(startTime + GameLoading::MINIMUM_LOADING_TIME);
 
     if (State().manualControlMode) {
+        // No owner: it only logs, and reads the loading's own state, which lasts for the launch.
         Tween::DelayedCall(READY_REMINDER_DELAY, RemindIfNotReady);
         while (!State().isReadyToHide) co_await WaitForNextFrame();
     }
@@ -102,10 +103,12 @@ void GameLoading::AddTask(std::shared_ptr<LoadingTask> task) {
 
 void GameLoading::LoadGameScene(SimpleCallback onSceneLoaded) {
     SetLoadingMessage(Pellio::LanguageUtils::GetLocaleString("Loading"));
+    // On the driver's object, which outlives the scene that this routine unloads.
     Tween::InvokeCoroutine(LoadSceneRoutine(std::move(onSceneLoaded)));
 }
 
 void GameLoading::SimpleLoad(SimpleCallback onSceneLoaded) {
+    // On the driver's object, which outlives the scene that this routine unloads.
     Tween::InvokeCoroutine(SimpleLoadRoutine(std::move(onSceneLoaded)));
 }
 

@@ -23,6 +23,7 @@ void ClickButton(Button& button) {
     button.Select();
     Tween::NextFrame(&button, [&button] {
         button.OnPointerClick({});
+        // No owner: it clears the selection whether or not the button is still there.
         Tween::DelayedCall(SELECTION_SECONDS, [] { EventSystem::SetSelected(nullptr); });
     });
 }

@@ -54,6 +54,7 @@ void SpawnNowAndSoon() {
     EnvironmentBehavior::SpawnNextBusFromQueue();
     EnvironmentState& state = State();
     if (state.secondBusSpawnCase) state.secondBusSpawnCase->Kill();
+    // No owner: the bus queue is static, and unloading the buses kills the handle.
     state.secondBusSpawnCase = Tween::DelayedCall(EnvironmentBehavior::SECOND_BUS_DELAY,
                                                   [] { EnvironmentBehavior::SpawnNextBusFromQueue(); });
 }

@@ -263,6 +263,7 @@ void GameController::ReturnToMenu() {
 
 void GameController::Revive() {
     Stavoro::LevelController::Revive();
+    // No owner: the flag is the launch's, and a revive always resumes the level it was bought in.
     Tween::NextFrame([] { State().isGameActive = true; });
 }
 

@@ -65,6 +65,7 @@ void RatingServiceInitModule::CreateComponent() {
     RateApp::SetPrefab(rateAppPrefab);
     module->reviewManager = Services::Find<ReviewService>();
     if (!module->reviewManager || module->GetRateAppShownCount() >= MAX_REVIEWS) return;
+    // No owner: the review service lasts for the launch, and the routine holds the module only weakly.
     Tween::InvokeCoroutine(LoadReview(module, module->reviewManager, &module->playReviewInfo));
 }
 
@@ -87,6 +88,7 @@ void RatingServiceInitModule::TryShowGameReview() {
     RatingState& state = State();
     std::weak_ptr<RatingServiceInitModule> self =
         state.started.get() == this ? state.started : std::shared_ptr<RatingServiceInitModule>();
+    // No owner: the sheet answers after whatever page asked for it may have gone; `self` is weak.
     Tween::InvokeCoroutine(ShowReview(self, reviewManager, std::move(info)));
 }
 

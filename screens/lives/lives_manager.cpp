@@ -218,11 +218,13 @@ void LivesManager::WhenDestroyed() {
 
 void LivesManager::StartRefillTimer() {
     State().refillTimer.Stop();
+    // No owner: lives come back across scenes; the handle stops the timer it replaces.
     State().refillTimer = Tween::InvokeCoroutine(RefillRoutine());
 }
 
 void LivesManager::StartInfiniteTimer() {
     State().infiniteTimer.Stop();
+    // No owner: infinite lives run out across scenes; the handle stops the timer it replaces.
     State().infiniteTimer = Tween::InvokeCoroutine(InfiniteLivesRoutine());
 }
 

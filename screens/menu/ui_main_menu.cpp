@@ -224,6 +224,7 @@ void UIMainMenu::OnPlayTriggered(int levelId) {
     }
     isStarting = true;
     GameController::LoadLevel(levelId, nullptr);
+    // No owner: the life is spent on the level that began, whatever page is up by then.
     Tween::DelayedCall(LIFE_TAKEN_AFTER, [] { LivesManager::RemoveLife(); });
 }
 
