@@ -21,6 +21,17 @@ UIMainMenu& MainMenuPage(const Component& mainCanvas, AddLivesPanel* livesPanel 
 void LevelCompletePage(const Component& mainCanvas);
 void LevelFailedPage(const Component& mainCanvas, AddLivesPanel* livesPanel = nullptr);
 
+/// Keeps an arrow pointing the reading way: as drawn in left-to-right languages, mirrored in right-to-left
+/// ones, and turned again when the language changes.
+class PointsTheReadingWay final : public Component {
+public:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void Turn();
+};
+
 /// A raised button with an icon on the left of its label.
 Button& IconTextButton(const Component& parent, std::string name, std::string_view icon, const Words& words,
                        ButtonStyle style, const Place& place);

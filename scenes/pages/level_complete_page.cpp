@@ -115,6 +115,9 @@ void LevelCompletePage(const Component& mainCanvas) {
         IconTextButton(content, "Next", "icons/next", Key("Next"), ButtonStyle::Confirm,
                        {.size = {440, 170}, .anchor = Anchor::BOTTOM, .at = {117.5f, 200}});
     page.nextLevelButtonScaleAnimation = UIScaleAnimation(Ref<Component>(page.nextLevelButton));
+    // The arrow is the button's last child, after its label.
+    const Transform& next = page.nextLevelButton->GetTransform();
+    next.Child(next.ChildCount() - 1).Object().AddComponent<PointsTheReadingWay>();
 }
 
 } // namespace Scenes

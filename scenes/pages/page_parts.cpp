@@ -1,5 +1,8 @@
 #include "scenes/pages/game_pages.h"
 
+#include "framework/language/smart_string_manager.h"
+#include "platform/text/localization.h"
+
 namespace Scenes {
 
 UIGame& GamePages(const Component& mainCanvas) {
@@ -8,6 +11,22 @@ UIGame& GamePages(const Component& mainCanvas) {
     LevelCompletePage(mainCanvas);
     LevelFailedPage(mainCanvas);
     return game;
+}
+
+void PointsTheReadingWay::WhenEnabled() {
+    Turn();
+    Localization::SelectedLocaleChanged().Add(this, [this](const Locale&) { Turn(); });
+}
+
+void PointsTheReadingWay::WhenDisabled() {
+    Localization::SelectedLocaleChanged().Remove(this);
+}
+
+void PointsTheReadingWay::Turn() {
+    Vector3 scale = GetTransform().LocalScale();
+    scale.x =
+        std::abs(scale.x) * (Pellio::Language::SmartStringManager::IsRightToLeftLanguage() ? -1.0f : 1.0f);
+    GetTransform().SetLocalScale(scale);
 }
 
 void PlaceRect(RectTransform& rect, const Place& place) {

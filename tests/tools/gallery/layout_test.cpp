@@ -137,5 +137,23 @@ TEST(Layout, ASwitchedOffSettingReadsAsOffAtAGlance) {
     });
 }
 
+TEST(Layout, TheNextArrowPointsTheReadingWay) {
+    for (GalleryState& state : GalleryStates()) {
+        if (state.name != "level_complete_stopped") continue;
+        for (const auto& [locale, mirrored] :
+             {std::pair{"en", false}, std::pair{"ar", true}, std::pair{"he", true}}) {
+            SCOPED_TRACE(locale);
+            state.setup.locale = locale;
+            Player player(state.setup);
+            state.reach(player);
+            const Transform& next = player.Find("Next")->GetTransform();
+            // The arrow is drawn pointing right; a negative width turns it to the left.
+            const Transform& arrow = next.Child(next.ChildCount() - 1);
+            const Vector3 right = arrow.TransformPoint(Vector3(1, 0, 0)) - arrow.TransformPoint(Vector3(0));
+            EXPECT_EQ(right.x < 0, mirrored);
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing
