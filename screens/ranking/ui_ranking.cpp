@@ -112,6 +112,10 @@ void ToggleHandler::SetListeners() {
 void ToggleHandler::UpdateToggleStyles() {
     ApplyToggleStyle(*weeklyToggle);
     ApplyToggleStyle(*allTimeToggle);
+    // The time left is the weekly board's: its holder shows with that board only.
+    if (weeklyTimeLeftText)
+        if (Transform* holder = weeklyTimeLeftText->GetTransform().Parent())
+            holder->Object().SetActive(weeklyToggle->IsOn());
 }
 
 void ToggleHandler::ApplyToggleStyle(Toggle& toggle) {

@@ -31,6 +31,13 @@ std::vector<GalleryState> RankingGalleryStates() {
              player.Wait(2s);
          },
          KeenPlayer()},
+        // A new player ranks past the all-time board's 200 rows.
+        {"ranking_all_time_new",
+         [](Player& player) {
+             OpenRanking(player);
+             player.Tap("AllTimeToggle");
+             player.Wait(2s);
+         }},
         {"profile_popup", OpenProfile, KeenPlayer()},
     };
     std::vector<GalleryState> all;

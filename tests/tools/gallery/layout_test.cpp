@@ -2,6 +2,7 @@
 // taller screen adds goes around a page's content, not into one band inside it.
 
 #include "platform/desktop/snapshot.h"
+#include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/graphic.h"
@@ -153,6 +154,34 @@ TEST(Layout, TheNextArrowPointsTheReadingWay) {
             EXPECT_EQ(right.x < 0, mirrored);
         }
     }
+}
+
+TEST(Layout, EachRankStaysInsideItsBubbleAndTheWeeksTimeShowsWithTheWeeklyBoardOnly) {
+    for (const char* state : {"ranking_weekly", "ranking_all_time", "ranking_all_time_new"})
+        AtEveryAspect(state, [state](Player& player) {
+            EXPECT_EQ(player.Sees("Time left"), std::string_view(state) == "ranking_weekly");
+            int ranks = 0;
+            for (const Platform::Text* rank : FindComponents<Platform::Text>()) {
+                if (rank->Object().name != "Rank" || !CanvasSystem::IsShown(*rank) || rank->GetText().empty())
+                    continue;
+                const Transform& row = *rank->GetTransform().Parent();
+                const RectTransform* bubble = nullptr;
+                for (int i = 0; i < row.ChildCount(); ++i)
+                    if (row.Child(i).Object().name == "ranking/rank_bubble")
+                        bubble = &RectTransform::Of(row.Child(i).Object());
+                ASSERT_TRUE(bubble);
+                ++ranks;
+                // The light circle of the bubble's picture is 40 of its 100 units across from the middle.
+                const ScreenBox round = BoxOf(*bubble);
+                const Vector2 middle = (round.min + round.max) / 2.0f;
+                const float radius = (round.max.x - round.min.x) * 0.4f;
+                const ScreenBox box = BoxOf(rank->GetRectTransform());
+                for (const Vector2& corner :
+                     {box.min, box.max, Vector2(box.min.x, box.max.y), Vector2(box.max.x, box.min.y)})
+                    EXPECT_LE(glm::length(corner - middle), radius + 0.5f) << "\"" << rank->GetText() << "\"";
+            }
+            EXPECT_GT(ranks, 3);
+        });
 }
 
 } // namespace
