@@ -29,7 +29,7 @@ RectTransform& CentredContent(const Component& safe) {
 
 void SkyBackdrop(const Component& root) {
     Image& sky = Node(root, "Backdrop").Object().AddComponent<Image>();
-    sky.color = Color::Hex(0xBFE2FF);
+    sky.color = SkyColor();
     sky.raycastTarget = true;
     Backdrop(root, "ui/page_pattern");
 }

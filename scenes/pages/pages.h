@@ -13,6 +13,11 @@ RectTransform& PageRoot(const Component& mainCanvas, std::string name);
 /// nothing inside it. Place things in it as on a phone of 9:16.
 RectTransform& CentredContent(const Component& safe);
 
+/// The colour of the sky backdrop's ground.
+inline Color SkyColor() {
+    return Color::Hex(0xBFE2FF);
+}
+
 /// An opaque sky with the page pattern over it, so that the level map behind a page neither shows through
 /// nor takes its presses.
 void SkyBackdrop(const Component& root);

@@ -17,6 +17,8 @@ using Corvane::SkinStore::UISkinStoreTab;
 constexpr float PANEL_HEIGHT = 900;
 constexpr float TAB_ROW_HEIGHT = 130;
 constexpr float TILE_SIZE = 270;
+/// How far in from the panel's sides the card's frame ends: the card overhangs by 20 and its frame is 32.
+constexpr float CARD_RIM = 12;
 /// From the safe area's top to the foot of the title row's tallest piece, the close button.
 constexpr float TITLE_ROW_FOOT = 164;
 
@@ -148,7 +150,8 @@ void SkinStorePage(const Component& mainCanvas) {
         panel, "Tabs",
         {.size = {600, TAB_ROW_HEIGHT}, .anchor = Anchor::TOP_LEFT, .at = {340, -TAB_ROW_HEIGHT / 2 - 40}});
 
-    RectTransform& view = Node(panel, "Products", Fill({0, TAB_ROW_HEIGHT + 60, 0, 110}));
+    // Inside the card's frame, so that tiles scroll under its rim and never over it.
+    RectTransform& view = Node(panel, "Products", Fill({CARD_RIM, TAB_ROW_HEIGHT + 60, CARD_RIM, 110}));
     view.Object().AddComponent<RectMask>();
     auto& scroll = view.Object().AddComponent<ScrollRect>();
     scroll.horizontal = true;
@@ -160,11 +163,12 @@ void SkinStorePage(const Component& mainCanvas) {
     page.productsScroll = scroll;
     auto& grid = content.Object().AddComponent<UISkinItemsGrid>();
     grid.cellSize = {TILE_SIZE, TILE_SIZE};
-    grid.paddingLeft = grid.paddingRight = (1080 - 3 * TILE_SIZE - 2 * grid.spacing.x) / 2;
+    grid.paddingLeft = grid.paddingRight = (1080 - 2 * CARD_RIM - 3 * TILE_SIZE - 2 * grid.spacing.x) / 2;
     page.itemsGrid = grid;
 
-    Image& fade = Picture(panel, "ui/fade",
-                          {.size = {120, 0}, .anchor = Anchor::RIGHT, .at = {-60, 0}, .stretchY = true});
+    // The next column fades into the card at the view's right edge: a hint that the tiles scroll on.
+    Image& fade = Panel(view, "ui/fade_side",
+                        {.size = {140, 0}, .anchor = Anchor::RIGHT, .at = {-70, 0}, .stretchY = true});
     page.scrollFadeImage = fade;
 
     RectTransform& bar =

@@ -315,6 +315,10 @@ void StorePage(const Component& mainCanvas) {
     CoinRow(content, "Coins",
             {ProductKeyType::GoldSmall, ProductKeyType::GoldMedium, ProductKeyType::GoldBig});
     CoinRow(content, "Big coins", {ProductKeyType::GoldBag, ProductKeyType::MountainPack});
+
+    // Offers fade out as they pass under the title instead of being cut along a straight line.
+    Panel(viewport, "ui/fade", {.size = {0, 110}, .anchor = Anchor::TOP, .at = {0, -55}, .stretchX = true})
+        .color = SkyColor();
 }
 
 } // namespace Scenes

@@ -124,23 +124,40 @@ void UISkinItemsGrid::Init(SkinStoreController& controller,
                            IPool& pool) {
     storeItemsList.clear();
     const int count = static_cast<int>(containers.size());
-    const int columns = count / ROWS + count % ROWS;
+    const auto* view = dynamic_cast<const RectTransform*>(GetTransform().Parent());
+    const Vector2 viewSize = view ? view->GetRect().Size() : Vector2(0);
+    // A tab of a few products shows them in one row of larger tiles across the view's middle, rather than
+    // a corner of the two-row grid in an empty card.
+    const bool oneRow = count > 0 && count <= ROWS + 1 &&
+                        float(count) * cellSize.x + float(count - 1) * spacing.x < viewSize.x;
+    const int rows = oneRow ? 1 : ROWS;
+    const int columns = oneRow ? count : count / ROWS + count % ROWS;
+    const float scale = oneRow ? std::clamp(std::min((viewSize.x - 100 - float(count - 1) * spacing.x) /
+                                                         (float(count) * cellSize.x),
+                                                     (viewSize.y - 2 * paddingTop) / cellSize.y),
+                                            1.0f, 1.25f)
+                               : 1.0f;
+    const Vector2 cell = cellSize * scale;
+    // Columns that fill less than the view stand in its middle rather than along its left edge.
+    const float used = cell.x * float(columns) + spacing.x * float(std::max(columns - 1, 0));
+    const float margins = oneRow ? 0 : paddingLeft + paddingRight;
+    const float left = used + margins < viewSize.x ? (viewSize.x - used) / 2 : paddingLeft;
+    const float top = oneRow ? (viewSize.y - cell.y) / 2 : paddingTop;
     for (int index = 0; index < count; ++index) {
         GameObject* object = pool.GetPooledObject();
         if (!object) continue;
         auto& rect = static_cast<RectTransform&>(object->GetTransform());
         rect.SetParent(&GetTransform(), false);
-        rect.SetLocalScale(Vector3(1));
+        rect.SetLocalScale(Vector3(scale, scale, 1));
         rect.SetLocalRotation(Quaternion(1, 0, 0, 0));
         // Columns left to right, each filled from the top row down.
-        const int column = index / ROWS;
-        const int row = index % ROWS;
+        const int column = index / rows;
+        const int row = index % rows;
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({0, 1});
         rect.SetSizeDelta(cellSize);
-        rect.SetAnchoredPosition(
-            {paddingLeft + cellSize.x * (float(column) + 0.5f) + spacing.x * float(column),
-             -(paddingTop + cellSize.y * (float(row) + 0.5f) + spacing.y * float(row))});
+        rect.SetAnchoredPosition({left + cell.x * (float(column) + 0.5f) + spacing.x * float(column),
+                                  -(top + cell.y * (float(row) + 0.5f) + spacing.y * float(row))});
         // Named after its product, so that a player finds a tile by what it sells.
         object->name = containers[static_cast<size_t>(index)].ProductData->uniqueId;
         auto* item = object->GetComponent<UISkinItem>();
@@ -149,9 +166,7 @@ void UISkinItemsGrid::Init(SkinStoreController& controller,
         storeItemsList.emplace_back(*item);
     }
     auto& own = static_cast<RectTransform&>(GetTransform());
-    own.SetSizeDelta({paddingLeft + cellSize.x * float(columns) +
-                          spacing.x * float(std::max(columns - 1, 0)) + paddingRight,
-                      own.SizeDelta().y});
+    own.SetSizeDelta({std::max(paddingLeft + used + paddingRight, left + used), own.SizeDelta().y});
 }
 
 void UISkinItemsGrid::UpdateItems(std::string_view selectedId) {

@@ -184,5 +184,56 @@ TEST(Layout, EachRankStaysInsideItsBubbleAndTheWeeksTimeShowsWithTheWeeklyBoardO
         });
 }
 
+/// How much the colours along a line of pixels differ from the line's first, on average.
+float Spread(const Platform::Picture& picture, Vector2Int from, Vector2Int step, int count) {
+    const auto [r0, g0, b0, a0] = picture.At(from.x, from.y);
+    float sum = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [r, g, b, a] = picture.At(from.x + step.x * i, from.y + step.y * i);
+        sum += float(std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0)) / 3;
+    }
+    return sum / float(count);
+}
+
+TEST(Layout, TheShopsListFadesUnderItsTitleInsteadOfEndingOnAStraightCut) {
+    AtEveryAspect("store_middle", [](Player& player) {
+        const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+        const ScreenBox list = BoxOf(RectTransform::Of(*player.Find("Offers")));
+        // Just inside the list's top edge, across the cards that scroll under it: the sky, not a card.
+        const int y = int(list.max.y) - 3;
+        const int x0 = int(list.min.x) + 20, width = int(list.max.x - list.min.x) - 40;
+        const auto [sr, sg, sb, sa] = snapshot.picture.At(x0, int(list.max.y) + 3);
+        float off = 0;
+        for (int x = x0; x < x0 + width; ++x) {
+            const auto [r, g, b, a] = snapshot.picture.At(x, y);
+            off += float(std::abs(r - sr) + std::abs(g - sg) + std::abs(b - sb)) / 3;
+        }
+        EXPECT_LT(off / float(width), 6) << "the cards show along the list's top edge";
+    });
+}
+
+TEST(Layout, TheSkinTilesFadeIntoTheCardAndAFewFillItsWidth) {
+    AtEveryAspect("skin_store_bus", [](Player& player) {
+        const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+        const ScreenBox view = BoxOf(RectTransform::Of(*player.Find("Products")));
+        // Down the view's right edge the card's cream shows, not a tile cut off or veiled.
+        const int height = int(view.max.y - view.min.y) - 20;
+        EXPECT_LT(Spread(snapshot.picture, {int(view.max.x) - 3, int(view.min.y) + 10}, {0, 1}, height), 6);
+    });
+    AtEveryAspect("skin_store_world", [](Player& player) {
+        const ScreenBox view = BoxOf(RectTransform::Of(*player.Find("Products")));
+        const Transform& grid = player.Find("Grid")->GetTransform();
+        float left = view.max.x, right = view.min.x;
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            if (!grid.Child(i).Object().ActiveSelf()) continue;
+            const ScreenBox tile = BoxOf(RectTransform::Of(grid.Child(i).Object()));
+            left = std::min(left, tile.min.x);
+            right = std::max(right, tile.max.x);
+            EXPECT_TRUE(tile.min.x >= view.min.x && tile.max.x <= view.max.x) << "a tile is cut off";
+        }
+        EXPECT_GT((right - left) / (view.max.x - view.min.x), 0.75f) << "the tiles leave the card empty";
+    });
+}
+
 } // namespace
 } // namespace Testing
