@@ -2,8 +2,8 @@
 #include "monetisation/analytics/game_analytics_events.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/board_player.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "scenes/store/test_purchase_sheet.h"
 #include "screens/lives/lives_manager.h"
 #include "screens/menu/ui_main_menu.h"
+#include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

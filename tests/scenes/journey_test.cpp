@@ -13,8 +13,8 @@
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
 #include "screens/skinstore/skin_store_controller.h"
+#include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

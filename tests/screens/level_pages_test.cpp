@@ -8,8 +8,8 @@
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
 #include "screens/store/ui_store.h"
+#include "tests/player/board_player.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/board_player.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

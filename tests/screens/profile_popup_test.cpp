@@ -9,8 +9,8 @@
 #include "screens/menu/ui_main_menu.h"
 #include "screens/profile/ui_profile_change.h"
 #include "screens/ranking/ui_ranking.h"
+#include "tests/player/board_player.h"
 #include "tests/player/player.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

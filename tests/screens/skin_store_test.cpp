@@ -8,9 +8,9 @@
 #include "platform/ui/controls/scrollbar.h"
 #include "screens/skinstore/skin_store_controller.h"
 #include "screens/tabbar/tab_panel_manager.h"
+#include "tests/player/board_player.h"
 #include "tests/player/player.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

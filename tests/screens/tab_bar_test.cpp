@@ -11,8 +11,8 @@
 #include "screens/skinstore/ui_skin_store.h"
 #include "screens/store/ui_store.h"
 #include "screens/tabbar/tab_panel_manager.h"
+#include "tests/player/board_player.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/menu/ui_main_menu.h"
+#include "tests/player/board_player.h"
 #include "tests/window/close_request.h"
-#include "tools/replay/board_player.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

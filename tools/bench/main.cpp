@@ -8,10 +8,10 @@
 #include "platform/render/gl_render_device.h"
 #include "platform/render/picture.h"
 #include "platform/scene/sprite.h"
+#include "tests/player/board_player.h"
 #include "tests/player/fixture_level.h"
 #include "tests/support/allocations.h"
 #include "tools/bench/resident_memory.h"
-#include "tools/replay/board_player.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>

@@ -7,8 +7,8 @@
 #include "platform/scene/visuals/sprite_renderer.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
+#include "tests/player/board_player.h"
 #include "tools/gallery/gallery.h"
-#include "tools/replay/board_player.h"
 
 namespace Testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/levels/level_files.h"
+#include "tests/player/board_player.h"
 #include "tools/gallery/gallery.h"
-#include "tools/replay/board_player.h"
 
 namespace Testing {
 namespace {

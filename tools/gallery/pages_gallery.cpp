@@ -7,9 +7,9 @@
 #include "screens/lives/lives_manager.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/board_player.h"
 #include "tests/player/small_levels.h"
 #include "tools/gallery/gallery.h"
-#include "tools/replay/board_player.h"
 
 namespace Testing {
 namespace {

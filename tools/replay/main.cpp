@@ -16,7 +16,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
-#include "tools/replay/board_player.h"
+#include "tests/player/board_player.h"
 
 #include <fmt/format.h>
 

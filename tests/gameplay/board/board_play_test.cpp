@@ -3,9 +3,9 @@
 #include "platform/core/files.h"
 #include "screens/results/ui_level_complete.h"
 #include "screens/results/ui_level_failed.h"
+#include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "gameplay/difficulty/game_difficulty.h"
 #include "gameplay/effects/element_special_effect.h"
-#include "tools/replay/board_player.h"
+#include "tests/player/board_player.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "framework/skins/skins_controller.h"
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/effects/element_special_effect.h"
+#include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

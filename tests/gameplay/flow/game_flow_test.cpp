@@ -2,8 +2,8 @@
 #include "screens/game/ui_game.h"
 #include "screens/menu/ui_main_menu.h"
 #include "screens/results/ui_level_complete.h"
+#include "tests/player/board_player.h"
 #include "tests/player/fixture_level.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

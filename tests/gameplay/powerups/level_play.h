@@ -5,8 +5,8 @@
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/levels/level_files.h"
 #include "gameplay/powerups/pu_controller.h"
+#include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "screens/missions/challenge_slider_controller.h"
 #include "screens/missions/challenge_ui.h"
 #include "screens/results/ui_level_complete.h"
-#include "tools/replay/board_player.h"
+#include "tests/player/board_player.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
+#include "tests/player/board_player.h"
 #include "tests/player/small_levels.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 
