@@ -2,7 +2,6 @@
 
 #include "gameplay/board/level_controller.h"
 #include "gameplay/flow/game_controller.h"
-#include "platform/scene/camera.h"
 
 #include <map>
 
@@ -110,12 +109,6 @@ LevelData FullBoard() {
 void PlayFixtureLevel(LevelData level, int displayIndex) {
     LevelController::Instance()->database.levels = {std::move(level)};
     GameController::LoadLevel(displayIndex);
-}
-
-void TapCellOf(Player& player, ElementPosition cell) {
-    // A little above the feet, where a passenger is widest on the screen.
-    const Vector3 point = LevelController::GetPosition(cell) + Vector3(0, 0.5f, 0);
-    player.TapAt(Vector2(Camera::Main()->WorldToScreenPoint(point)));
 }
 
 } // namespace Testing

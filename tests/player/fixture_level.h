@@ -23,7 +23,4 @@ LevelData FullBoard();
 /// index the level is drawn, being the only one, and the first level's guidance stays away.
 void PlayFixtureLevel(LevelData level, int displayIndex = 0);
 
-/// Taps the screen where a passenger on the cell stands.
-void TapCellOf(Player& player, ElementPosition cell);
-
 } // namespace Testing

@@ -1,5 +1,6 @@
 // The special effects, the spawner and the wall on the board, in the states a player meets them.
 
+#include "tests/player/board_player.h"
 #include "tests/player/fixture_level.h"
 #include "tools/gallery/gallery.h"
 
@@ -36,7 +37,7 @@ void AtLoad(Player& player) {
 /// Just after the first move: the ice shows its first crack and the bomb's counter pulses.
 void FirstMove(Player& player) {
     AtLoad(player);
-    TapCellOf(player, {0, 0});
+    TapCell(player, {0, 0});
     player.Wait(0.15s);
 }
 
@@ -44,7 +45,7 @@ void FirstMove(Player& player) {
 void SecondMove(Player& player) {
     AtLoad(player);
     for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}}) {
-        TapCellOf(player, cell);
+        TapCell(player, cell);
         player.Wait(1.2s);
     }
 }
@@ -54,7 +55,7 @@ void SecondMove(Player& player) {
 void InPlay(Player& player) {
     AtLoad(player);
     for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0}}) {
-        TapCellOf(player, cell);
+        TapCell(player, cell);
         player.Wait(1.2s);
     }
     player.Wait(0.5s);
@@ -78,12 +79,12 @@ LevelData RopeRevealAndRelease() {
 void RopeShortenedRevealAndRelease(Player& player) {
     PlayFixtureLevel(RopeRevealAndRelease(), DISPLAY_INDEX);
     player.Wait(1.5s);
-    TapCellOf(player, {1, 0});
+    TapCell(player, {1, 0});
     player.Wait(0.6s);
     // In quick succession, so that the mark's fade and the new passenger's pop are both under way.
-    TapCellOf(player, {2, 0});
+    TapCell(player, {2, 0});
     player.Wait(0.1s);
-    TapCellOf(player, {3, 0});
+    TapCell(player, {3, 0});
     player.Wait(0.22s);
 }
 
@@ -92,10 +93,10 @@ void Blast(Player& player) {
     AtLoad(player);
     for (ElementPosition cell :
          {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0}, ElementPosition{5, 0}}) {
-        TapCellOf(player, cell);
+        TapCell(player, cell);
         player.Wait(1.2s);
     }
-    TapCellOf(player, {5, 1});
+    TapCell(player, {5, 1});
     player.Wait(0.15s);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/board/camera_adjusters.h"
 #include "gameplay/board/level_controller.h"
+#include "tests/player/board_player.h"
 #include "tests/player/fixture_level.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,11 @@ TEST(CameraAdjusters, TheGroundOneFitsTheBackRowAcrossTheScreenAndWaitsForItsCor
     EXPECT_EQ(player.log.Count("Aspect: "), 1);
 
     // A back corner gone: the angle stays as it was.
-    TapCellOf(player, {0, 0});
+    TapCell(player, {0, 0});
     player.Wait(0.5s);
-    TapCellOf(player, {0, 1});
+    TapCell(player, {0, 1});
     player.Wait(0.5s);
-    TapCellOf(player, {0, 2});
+    TapCell(player, {0, 2});
     player.Wait(0.5s);
     ASSERT_EQ(LevelController::GetLevelElement({0, 2}), nullptr);
     camera.fieldOfView = 33;

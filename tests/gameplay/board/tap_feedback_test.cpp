@@ -1,6 +1,7 @@
 #include "gameplay/board/level_controller.h"
 #include "gameplay/elements/base_character_behavior.h"
 #include "platform/scene/camera.h"
+#include "tests/player/board_player.h"
 #include "tests/player/fixture_level.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
     }
 
     Feedback Tap(ElementPosition cell) {
-        return Counted([&] { TapCellOf(player, cell); });
+        return Counted([&] { TapCell(player, cell); });
     }
 
     /// Taps where the passenger stands now, on its cell or on its way.

@@ -15,11 +15,11 @@ TEST(Bomb, ReachableAtLoadItShowsItsCountAndTheSecondMoveAfterItLosesTheLevelASe
     EXPECT_TRUE(bomb->IsTicking());
     EXPECT_EQ(bomb->ShownCount(), "2");
 
-    board.TapCell(1, 0);
-    board.Settle();
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(bomb->ShownCount(), "1");
 
-    board.TapCell(2, 0);
+    TapCell(board, {2, 0});
     board.Wait(0.5s);
     EXPECT_EQ(bomb->ShownCount(), "0");
     EXPECT_FALSE(RaycastController::IsActive());
@@ -35,26 +35,26 @@ TEST(Bomb, OneThatIsReachedLaterShowsItsFullCountThenAndCountsFromTheNextMove) {
     ASSERT_NE(bomb, nullptr);
     EXPECT_FALSE(bomb->IsTicking());
 
-    board.TapCell(3, 0);
-    board.Settle();
+    TapCell(board, {3, 0});
+    board.Wait(A_MOVE);
     EXPECT_FALSE(bomb->IsTicking());
 
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_TRUE(bomb->IsTicking());
     EXPECT_EQ(bomb->ShownCount(), "2");
 
-    board.TapCell(1, 0);
-    board.Settle();
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(bomb->ShownCount(), "1");
 }
 
 TEST(Bomb, TappingItsPassengerAwayDefusesIt) {
     EffectBoard board{Level({"Rb R R G", "B B B G", "Y Y Y G"})};
-    board.TapCell(1, 0);
-    board.Settle();
-    board.TapCell(0, 0);
-    board.Settle(3s);
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
+    TapCell(board, {0, 0});
+    board.Wait(3s);
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_TRUE(RaycastController::IsActive());
     EXPECT_TRUE(FindComponents<BombCharacterSpecialEffect>(Inactive::Include).empty());
@@ -62,9 +62,9 @@ TEST(Bomb, TappingItsPassengerAwayDefusesIt) {
 
 TEST(Bomb, ALossStillPendingWhenTheLevelIsLeftDoesNotReachTheNextOne) {
     EffectBoard board{Level({"Rb R R G", "B B B G", "Y Y Y G"})};
-    board.TapCell(1, 0);
-    board.Settle();
-    board.TapCell(2, 0);
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
+    TapCell(board, {2, 0});
     board.Wait(0.5s);
     ASSERT_FALSE(RaycastController::IsActive());
 

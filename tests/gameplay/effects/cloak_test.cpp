@@ -13,7 +13,7 @@ float CloakHeight(const CloakCharacterSpecialEffect& cloak) {
 
 TEST(Cloak, OneThatStartsDownIsClosedAfterTheLoadAndOpensWithTheFirstMoveElsewhere) {
     EffectBoard board{Level({"Bc R R R", "Bo B Y Y", "Y Y . ."})};
-    board.Settle();
+    board.Wait(A_MOVE);
     auto* closed = board.EffectAt<CloakCharacterSpecialEffect>(0, 0);
     auto* open = board.EffectAt<CloakCharacterSpecialEffect>(0, 1);
     ASSERT_NE(closed, nullptr);
@@ -23,27 +23,27 @@ TEST(Cloak, OneThatStartsDownIsClosedAfterTheLoadAndOpensWithTheFirstMoveElsewhe
     EXPECT_FALSE(open->IsCloakActive());
     EXPECT_NEAR(CloakHeight(*open), open->minYScale, 0.01f);
 
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(board.At(0, 0)->ElementType(), LevelElement::Type::Block_Blue) << "refused while closed";
 
-    board.TapCell(1, 0);
-    board.Settle();
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
     EXPECT_FALSE(closed->IsCloakActive());
     EXPECT_NEAR(CloakHeight(*closed), closed->minYScale, 0.01f);
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(board.At(0, 0), nullptr);
 }
 
 TEST(Cloak, WhenOnlyClosedCloaksAreLeftTheLevelIsLostTwoSecondsLater) {
     // The red leaves, and the cloak closes on that move with nobody else on the board.
     EffectBoard board{Level({"R R R Bo", "B B . ."})};
-    board.TapCell(0, 0);
-    board.TapCell(1, 0);
-    board.TapCell(2, 0);
-    board.TapCell(0, 1);
-    board.TapCell(1, 1);
+    TapCell(board, {0, 0});
+    TapCell(board, {1, 0});
+    TapCell(board, {2, 0});
+    TapCell(board, {0, 1});
+    TapCell(board, {1, 1});
     board.Wait(1s);
     EXPECT_TRUE(GameController::IsGameActive());
     board.Wait(1.2s);
@@ -54,14 +54,14 @@ TEST(Cloak, TwoInOppositePhasesLoseWhenTheEarlierClosesBeforeTheLaterHasOpened) 
     // After the load the first is open and the second closed. The red's move closes the first while the
     // second, later in the list, still counts as closed.
     EffectBoard board{Level({"Bo Bc R"})};
-    board.TapCell(2, 0);
+    TapCell(board, {2, 0});
     board.Wait(2.5s);
     EXPECT_FALSE(GameController::IsGameActive());
 }
 
 TEST(Cloak, ALossStillPendingWhenTheLevelIsLeftDoesNotReachTheNextOne) {
     EffectBoard board{Level({"Bo Bc R"})};
-    board.TapCell(2, 0);
+    TapCell(board, {2, 0});
     board.Wait(1s);
     GameController::ReplayLevel();
     board.Wait(3s);

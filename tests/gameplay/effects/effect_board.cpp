@@ -7,8 +7,4 @@ EffectBoard::EffectBoard(LevelData level, PlayerSetup setup, Seconds settle) : P
     Wait(settle);
 }
 
-void EffectBoard::TapCell(int x, int y) {
-    TapCellOf(*this, {x, y});
-}
-
 } // namespace Testing

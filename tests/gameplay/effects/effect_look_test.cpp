@@ -60,8 +60,8 @@ TEST(EffectLook, EachMarkOnAPassengerStaysOverItsOwnHead) {
     // the whole body, so only what rides on it is measured.
     EffectBoard board{Level({"R G B Y", "Rb Gr Bh Yc", "R G B Y"})};
     // A neighbour leaving uncovers the bomb's counter.
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     const char* names[] = {"bomb", "crown", "hidden mark", "cloak"};
     for (int x = 0; x < 4; ++x) {
         const auto* passenger = dynamic_cast<const BaseCharacterBehavior*>(board.At(x, 1));

@@ -36,10 +36,10 @@ TEST(HandShake, TheMiddleOneTappedTakesItsLeftPartnerThenItsRight) {
     auto* left = board.At(0, 0);
     auto* middle = board.At(1, 0);
     auto* right = board.At(2, 0);
-    board.TapCell(1, 0);
+    TapCell(board, {1, 0});
     EXPECT_EQ(board.At(0, 0), nullptr);
     EXPECT_EQ(board.At(2, 0), nullptr) << "all leave on the one tap";
-    board.Settle();
+    board.Wait(A_MOVE);
     const std::vector<BaseCharacterBehavior*> expected{dynamic_cast<BaseCharacterBehavior*>(middle),
                                                        dynamic_cast<BaseCharacterBehavior*>(left),
                                                        dynamic_cast<BaseCharacterBehavior*>(right)};
@@ -58,7 +58,7 @@ TEST(HandShake, APartnerSearchStillPendingWhenTheLevelIsLeftDoesNotReachTheNextO
     EffectBoard board{Level({"RH G G", "G R R"}), {}, 0s};
     board.Frame();
     GameController::ReplayLevel();
-    board.Settle();
+    board.Wait(A_MOVE);
     EXPECT_EQ(board.log.Count("No other guy detected for handshake"), 1);
 }
 
@@ -66,8 +66,8 @@ TEST(HandShake, WithRoomForTwoAGroupOfThreeLeavesOneBehindAsAnOrdinaryPassenger)
     LevelData level = Level({"RH RH RH", "G G G"}, {Type::Block_Green, Type::Block_Red});
     level.slotsCount = 2;
     EffectBoard board{level};
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     ASSERT_NE(board.At(2, 0), nullptr);
     EXPECT_EQ(board.At(2, 0)->SpecialEffect(), nullptr);
     EXPECT_EQ(PoseAt(board, 2, 0), HumanoidCharacterBehavior::ANIMATOR_IDLE_ANIMATION);

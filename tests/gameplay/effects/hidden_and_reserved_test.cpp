@@ -36,13 +36,13 @@ TEST(Hidden, AShutInOneStaysCoveredUntilANeighbourLeavesThenItsMarkFades) {
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(ShowsItsColour(board, 1, 1));
 
-    board.TapCell(1, 1);
-    board.Settle();
+    TapCell(board, {1, 1});
+    board.Wait(A_MOVE);
     ASSERT_NE(board.EffectAt<UnknownCharacterSpecialEffect>(1, 1), nullptr)
         << "a refused tap reveals nothing";
     EXPECT_TRUE(hidden->IsHidden());
 
-    board.TapCell(1, 0);
+    TapCell(board, {1, 0});
     board.Frame();
     EXPECT_FALSE(hidden->IsHidden());
     EXPECT_TRUE(ShowsItsColour(board, 1, 1));
@@ -55,7 +55,7 @@ TEST(Hidden, AShutInOneStaysCoveredUntilANeighbourLeavesThenItsMarkFades) {
 
 TEST(Hidden, UnloadingWhileItsMarkFadesLeavesThePooledPassengerPlain) {
     EffectBoard board{Level({"R R R", "B Bh B", "G G G"})};
-    board.TapCell(1, 0);
+    TapCell(board, {1, 0});
     board.Wait(0.2s);
     GameController::ReturnToMenu();
     board.Wait(1s);
@@ -73,7 +73,7 @@ TEST(Reserved, ThePassengerWearsItsHatOnItsHeadFromTheBoardToTheBus) {
     ASSERT_NE(head, nullptr);
     EXPECT_NEAR(glm::distance(hat->Position(), head->Position() + reserved->offset), 0, 0.01f);
 
-    board.TapCell(0, 0);
+    TapCell(board, {0, 0});
     board.Wait(0.3s);
     EXPECT_NEAR(glm::distance(hat->Position(), head->Position() + reserved->offset), 0, 0.01f);
 }

@@ -18,24 +18,24 @@ TEST(Ice, InTheFrontRowsItCracksAtTheFirstMoveAnywhereAndFreesThreeMovesAfter) {
     ASSERT_NE(ice, nullptr);
     EXPECT_FALSE(ice->HasIceStartedBreaking());
 
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_TRUE(IsOnItsCell(board, 0, 0, LevelElement::Type::Block_Red)) << "refused while frozen";
     EXPECT_EQ(ice->StageIndex(), 0) << "a refused tap is no move";
 
-    board.TapCell(1, 0);
-    board.Settle();
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(ice->StageIndex(), 1);
-    board.TapCell(2, 0);
-    board.Settle();
+    TapCell(board, {2, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(ice->StageIndex(), 2);
     EXPECT_FALSE(ice->CanMove());
-    board.TapCell(3, 0);
-    board.Settle();
+    TapCell(board, {3, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(board.EffectAt<IceCharacterSpecialEffect>(0, 0), nullptr);
 
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_FALSE(IsOnItsCell(board, 0, 0, LevelElement::Type::Block_Red));
 }
 
@@ -54,8 +54,8 @@ TEST(Ice, AReleaseFromASpawnerIsNoMove) {
                           .spawnQueue = {LevelElement::Type::Block_Red}}};
     EffectBoard board{level};
     auto* ice = board.EffectAt<IceCharacterSpecialEffect>(1, 0);
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(ice->StageIndex(), 1) << "the tap is a move; the release that follows is not";
 }
 
@@ -63,25 +63,25 @@ TEST(Rope, AnR2IsShortenedByTheFirstNeighbourToLeaveAndFreedByTheSecond) {
     EffectBoard board{Level({"R B2 G", "Y Y Y"})};
     auto* rope = board.EffectAt<RopeR2SpecialEffect>(1, 0);
     ASSERT_NE(rope, nullptr);
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_TRUE(rope->IsShortened());
     EXPECT_FALSE(rope->CanMove());
 
-    board.TapCell(1, 0);
-    board.Settle();
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
     EXPECT_TRUE(IsOnItsCell(board, 1, 0, LevelElement::Type::Block_Blue)) << "refused while tied";
 
-    board.TapCell(2, 0);
-    board.Settle();
+    TapCell(board, {2, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(board.EffectAt<RopeR2SpecialEffect>(1, 0), nullptr);
 }
 
 TEST(Rope, AnR1FreedByTheNeighbourThatLeavesMayBeTappedInTheSameFrame) {
     EffectBoard board{Level({"R B1 G", "Y Y Y"})};
-    board.TapCell(0, 0);
-    board.TapCell(1, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    TapCell(board, {1, 0});
+    board.Wait(A_MOVE);
     EXPECT_FALSE(IsOnItsCell(board, 1, 0, LevelElement::Type::Block_Blue));
 }
 
@@ -92,11 +92,11 @@ TEST(Rope, ASpawnersReleaseCountsForItThoughItIsNoMove) {
                           .direction = Direction::Forward,
                           .spawnQueue = {LevelElement::Type::Block_Yellow}}};
     EffectBoard board{level};
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     ASSERT_TRUE(IsOnItsCell(board, 0, 0, LevelElement::Type::Block_Yellow));
-    board.TapCell(2, 0);
-    board.Settle();
+    TapCell(board, {2, 0});
+    board.Wait(A_MOVE);
     auto* rope = board.EffectAt<RopeR2SpecialEffect>(1, 0);
     ASSERT_NE(rope, nullptr);
     EXPECT_FALSE(rope->CanMove());

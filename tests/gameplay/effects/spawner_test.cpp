@@ -30,8 +30,8 @@ TEST(Spawner, ReleasesItsQueueLastFirstWheneverTheFrontCellIsFree) {
     EXPECT_EQ(board.At(0, 0)->ElementType(), Type::Block_Red);
     EXPECT_EQ(spawner.amountText->GetText(), "2");
 
-    board.TapCell(0, 0);
-    board.Settle();
+    TapCell(board, {0, 0});
+    board.Wait(A_MOVE);
     EXPECT_EQ(board.At(0, 0)->ElementType(), Type::Block_Blue);
     EXPECT_EQ(spawner.amountText->GetText(), "1");
 }
@@ -100,10 +100,10 @@ TEST(Spawner, FacingAnyWayItStandsOnItsOwnCellShowsItsArrowBesideItsCounterAndRe
 
 TEST(Spawner, AReleaseStillPendingWhenTheLevelIsLeftDoesNotReachTheNextOne) {
     EffectBoard board{SpawnerLevel({Type::Block_Red, Type::Block_Blue})};
-    board.TapCell(0, 0);
+    TapCell(board, {0, 0});
     board.Frame();
     GameController::ReplayLevel();
-    board.Settle();
+    board.Wait(A_MOVE);
     EXPECT_EQ(SpawnerOf(board).SpawnQueue(), std::vector{Type::Block_Red});
     EXPECT_EQ(board.At(0, 0)->ElementType(), Type::Block_Blue);
 }

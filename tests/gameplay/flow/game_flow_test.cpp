@@ -89,7 +89,7 @@ TEST(GameFlow, PastTheListEveryRetryPlaysTheDrawnLevelAndAWinEndsTheDraw) {
     }
 
     player.Wait(0.5s);
-    for (int x = 0; x < 3; ++x) TapCellOf(player, {x, 0});
+    for (int x = 0; x < 3; ++x) TapCell(player, {x, 0});
     ASSERT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<Pellio::UILevelComplete>(); }));
     EXPECT_FALSE(save.IsPlayingRandomLevel);
     EXPECT_EQ(save.DisplayLevelNumber, PAST_THE_END + 1);

@@ -60,17 +60,4 @@ inline bool IsOnTheBoard(const BaseCharacterBehavior& passenger) {
     return std::ranges::find(elements, &passenger) != elements.end() && !passenger.IsSubmitted();
 }
 
-/// As `Settle`, checking the passengers at every frame.
-inline void SettleChecking(Player& player) {
-    constexpr double QUIET_SECONDS = 2.6;
-    const double start = Time::GameTime();
-    double quietSince = start;
-    while (Time::GameTime() - start < 60) {
-        player.Frame();
-        ExpectEachPassengerInOnePlace();
-        if (IsBoardMoving()) quietSince = Time::GameTime();
-        if (Time::GameTime() - quietSince > QUIET_SECONDS) return;
-    }
-}
-
 } // namespace Testing

@@ -83,7 +83,7 @@ TEST(HintPowerUp, KeepsTheReservedSeatsForThePassengersInHats) {
     EXPECT_EQ(OnTheBoard(Type::Block_Red), 3);
     EXPECT_EQ(PowerUps(PUType::Hint), hints - 1);
 
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     for (const ElementPosition cell : {ElementPosition{0, 1}, {1, 1}, {2, 1}}) TapCell(player, cell);
     Settle(player);
     EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won) << "the hats found their seats";
@@ -164,10 +164,10 @@ TEST(HintPowerUp, ThatEmptiesASpawnerLeavesALevelThatCanBeWon) {
     player.Tap("Hint");
     ASSERT_TRUE(bus);
     EXPECT_EQ(bus->PassengersCount(), 3);
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     for (const ElementPosition cell : {ElementPosition{1, 0}, {0, 1}, {2, 1}})
         EXPECT_TRUE(TapCell(player, cell));
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     EXPECT_EQ(LevelOutcome(OPEN_LEVEL_INDEX), Outcome::Won) << "nobody is left anywhere";
 }
 
@@ -196,7 +196,7 @@ TEST(HintPowerUp, WithFourAlikeInTheDockBringsNobody) {
     player.Tap("Hint");
     EXPECT_EQ(OnTheBoard(Type::Block_Red), 2) << "the reds behind stay";
     EXPECT_EQ(PowerUps(PUType::Hint), hints);
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     EXPECT_EQ(InTheDock(), 1);
 }
 
@@ -252,7 +252,7 @@ TEST(UndoPowerUp, SendsTheLastArrivalBackToItsCellAndItStaysInPlay) {
     player.Tap("Undo");
     EXPECT_EQ(PowerUps(PUType::Undo), undos - 1) << "busy";
 
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     EXPECT_EQ(PassengerOn({0, 0}), red.Get());
     EXPECT_TRUE(TapCell(player, {0, 0}));
 }

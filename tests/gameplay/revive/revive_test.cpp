@@ -52,7 +52,7 @@ TEST(Revive, SendsTheLastThreeOfTheDockBackToTheirCellsWhereTheyStayInPlay) {
             << "on the board while it walks, so the level is not won without it";
         EXPECT_TRUE(before[i]->IsMovementActive());
     }
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     for (size_t i = 2; i < before.size(); ++i) {
         const ElementPosition cell = before[i]->GetElementPosition();
         EXPECT_EQ(LevelController::GetLevelElement(cell), before[i].Get());
@@ -106,7 +106,7 @@ TEST(Revive, ACellThatASpawnerRefilledIsHandedBackToIt) {
     EXPECT_EQ(spawner->SpawnQueue().size(), 2u) << "the released passenger is queued again";
     EXPECT_EQ(std::ranges::count(LevelController::LevelElements(), released.Get()), 0) << "and off the board";
     EXPECT_EQ(LevelController::GetLevelElement({0, 0}), first.Get());
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     EXPECT_EQ(LevelController::GetLevelElement({0, 0}), first.Get());
 }
 
@@ -148,7 +148,7 @@ TEST(Revive, APassengerTheHintMadeOutOfASpawnerGoesBackWhereTheSpawnerReleases) 
     player.Tap("Revive");
     player.Frame();
     player.Tap("Get Reward Button");
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     ASSERT_TRUE(GameController::IsGameActive());
     EXPECT_EQ(InTheDock(), 0);
     EXPECT_EQ(LevelController::GetElementType({2, 0}), Type::Block_Red)
@@ -194,7 +194,7 @@ TEST(WalkBack, APassengerThatFindsTheDockFullGoesBackToItsCell) {
     ASSERT_TRUE(player.WaitUntil([&] { return IsOnTheBoard(*late); }, 5s)) << "it never came back";
     EXPECT_TRUE(late->IsMovementActive()) << "placed at once, it walks back";
     EXPECT_EQ(InTheDock(), 3);
-    SettleChecking(player);
+    Settle(player, ExpectEachPassengerInOnePlace);
     EXPECT_EQ(LevelController::GetLevelElement({0, 1}), late.Get());
     EXPECT_FALSE(late->IsMovementActive());
 }
