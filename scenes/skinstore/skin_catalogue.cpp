@@ -37,14 +37,16 @@ const std::vector<EnvironmentSkin>& EnvironmentSkinList() {
         {"environment_town", {}, Color::Hex(0xEDE8F5), Color::Hex(0xB9B0D0), Price::InGameCurrency, 0},
         {"environment_beach",
          {"lane_beach", "bus_stop_beach", "dock_beach"},
-         Color::Hex(0xFBF0D2),
-         Color::Hex(0xE0BD7E),
+         // Pale sea-glass cells on the sand, so that the board stands apart from the beach around it.
+         Color::Hex(0xDDF2EC),
+         Color::Hex(0x7DBFB4),
          Price::InGameCurrency,
          300},
         {"environment_snow",
          {"lane_snow", "bus_stop_snow", "dock_snow"},
-         Color::Hex(0xF1F6FC),
-         Color::Hex(0xA7BFDC),
+         // Bright cells with a deep blue rim on blue-grey snow, so that the board does not wash out into it.
+         Color::Hex(0xFAFCFF),
+         Color::Hex(0x6F8FC2),
          Price::RewardedVideo,
          3},
     };

@@ -1,17 +1,21 @@
 // How the pages sit on screens of other shapes: what a player looks for stays in sight, and the room that a
 // taller screen adds goes around a page's content, not into one band inside it.
 
+#include "gameplay/board/level_controller.h"
 #include "platform/desktop/snapshot.h"
+#include "platform/scene/camera.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "tools/gallery/gallery.h"
+#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Testing {
 namespace {
@@ -233,6 +237,32 @@ TEST(Layout, TheSkinTilesFadeIntoTheCardAndAFewFillItsWidth) {
         }
         EXPECT_GT((right - left) / (view.max.x - view.min.x), 0.75f) << "the tiles leave the card empty";
     });
+}
+
+TEST(Layout, EachWorldsBoardStandsApartFromTheGroundAroundIt) {
+    for (const char* world : {"level_environment_town", "level_environment_beach", "level_environment_snow"})
+        AtEveryAspect(world, [](Player& player) {
+            // Empty a cell: the first passenger that may leave does.
+            std::optional<ElementPosition> emptied;
+            for (const LevelElementBehavior* element : LevelController::LevelElements())
+                if (const ElementPosition cell = element->GetElementPosition();
+                    !emptied && TapCell(player, cell))
+                    emptied = cell;
+            ASSERT_TRUE(emptied);
+            player.Wait(3s);
+            const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+            const auto colourAt = [&](Vector3 point) {
+                const Vector3 screen = Camera::Main()->WorldToScreenPoint(point);
+                return snapshot.picture.At(int(screen.x), int(screen.y));
+            };
+            // The empty cell's floor, and the ground beside the board's front row.
+            const Vector3 cell = LevelController::GetPosition(*emptied);
+            const Vector3 corner = LevelController::GetPosition({0, emptied->y});
+            const auto [fr, fg, fb, fa] = colourAt(cell);
+            const auto [gr, gg, gb, ga] = colourAt(corner + Vector3(-2, 0, -1.5f));
+            const float apart = float(std::abs(fr - gr) + std::abs(fg - gg) + std::abs(fb - gb)) / 3;
+            EXPECT_GT(apart, 18) << "the cells wash into the ground";
+        });
 }
 
 } // namespace
