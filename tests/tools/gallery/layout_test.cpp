@@ -9,8 +9,8 @@
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "tests/player/board_player.h"
 #include "tools/gallery/gallery.h"
-#include "tools/replay/board_player.h"
 
 #include <gtest/gtest.h>
 
