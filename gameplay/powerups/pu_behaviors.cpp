@@ -166,6 +166,11 @@ bool PUHintBehavior::Activate() {
         const bool isReserved = IsReservedEffect(target->SpecialEffect());
         if (!isReserved) target->DisableEffect();
         target->MarkAsSubmitted();
+        // Seated at once, but seen to shrink away from its cell; one made out of a queue stood on none.
+        if (target->GetElementPosition() != OFF_BOARD) {
+            std::erase_if(scaleTweenCases, [](const LeavingShrink& shrink) { return !shrink.standIn; });
+            scaleTweenCases.push_back(LeavingShrink::Start(*target));
+        }
         LevelController::RemoveUnplayableElement(target, true);
         // A revive or an undo sends it back to that cell; a revive hands whoever the spawner has released
         // there since back to the spawner, so nobody is lost or doubled.
@@ -196,6 +201,8 @@ bool PUHintBehavior::Activate() {
 }
 
 void PUHintBehavior::ResetBehavior() {
+    for (LeavingShrink& shrink : scaleTweenCases) shrink.Stop();
+    scaleTweenCases.clear();
     if (disableTweenCase) disableTweenCase->Kill();
     disableTweenCase = nullptr;
     SetIsBusy(false);

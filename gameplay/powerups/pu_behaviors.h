@@ -4,6 +4,7 @@
 // level is loaded when it is used.
 
 #include "framework/tween/tween_case.h"
+#include "gameplay/powerups/leaving_shrink.h"
 #include "gameplay/powerups/pu_behavior.h"
 
 namespace Corvane::Stavoro {
@@ -36,6 +37,8 @@ public:
 
 private:
     TweenHandle disableTweenCase;
+    /// The figures of those taken off the board, shrinking where they stood.
+    std::vector<LeavingShrink> scaleTweenCases;
 };
 
 /// Deals the cells of the plain passengers out again among them. It counts as a move.

@@ -200,6 +200,42 @@ TEST(HintPowerUp, WithFourAlikeInTheDockBringsNobody) {
     EXPECT_EQ(InTheDock(), 1);
 }
 
+/// The roots of the figures that shrink where the hint took a passenger away.
+std::vector<const Transform*> ShrinkingFigures() {
+    std::vector<const Transform*> figures;
+    for (const Transform* transform : FindComponents<Transform>())
+        if (!transform->Parent() && transform->Object().name.starts_with("Leaving "))
+            figures.push_back(transform);
+    return figures;
+}
+
+TEST(HintPowerUp, SeatsAtOnceAndShowsEachTakenPassengerShrinkingAwayFromItsCell) {
+    Player player;
+    StartOpenLevel(player, REDS_EVERYWHERE);
+    WaitForTheBus(player);
+    const Vector3 cells[] = {LevelController::GetPosition({1, 0}), LevelController::GetPosition({1, 2})};
+    const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
+    player.Tap("Hint");
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->PassengersCount(), 3) << "seated at once";
+    // One figure on each cell the board gave up; the spawner's passenger never stood on one.
+    const auto figures = ShrinkingFigures();
+    ASSERT_EQ(figures.size(), 2);
+    for (const Vector3& cell : cells)
+        EXPECT_TRUE(std::ranges::any_of(
+            figures,
+            [&](const Transform* figure) { return glm::distance(figure->Position(), cell) < 0.01f; }))
+            << cell.x << ", " << cell.z;
+    // Quick at first, slow at the end, and gone after its 0.3 s.
+    player.Wait(0.1s);
+    for (const Transform* figure : ShrinkingFigures()) {
+        EXPECT_LT(figure->LocalScale().x, 0.35f);
+        EXPECT_GT(figure->LocalScale().x, 0.f);
+    }
+    player.Wait(0.25s);
+    EXPECT_TRUE(ShrinkingFigures().empty());
+}
+
 TEST(HintPowerUp, InTheDockMakesThreeAlike) {
     Player player;
     StartOpenLevel(player, RED_THEN_BLUE, true);
