@@ -31,3 +31,9 @@ void TutorialDescriptionController::InitializeTutorial(const TutorialDescription
     // Square to the camera, so that the words read as they would on a page.
     if (const Camera* camera = Camera::Main()) root.SetRotation(camera->GetTransform().Rotation());
 }
+
+void TutorialDescriptionController::EachFrame() {
+    Corvane::GameObject* shown = spawnedTutorialCanvas;
+    const bool playing = GameController::IsGameActive();
+    if (shown && shown->ActiveSelf() != playing) shown->SetActive(playing);
+}

@@ -16,6 +16,10 @@ public:
     /// The advice shown now, or null.
     Corvane::GameObject* Shown() const { return spawnedTutorialCanvas; }
 
+    /// The advice is over the board only while its level is played: a result page's veil lets the world
+    /// show through, and the advice must not read through it.
+    void EachFrame() override;
+
 private:
     Corvane::Ref<Corvane::GameObject> spawnedTutorialCanvas;
 };

@@ -100,7 +100,7 @@ std::shared_ptr<const AnimatorController> PointerMotion() {
          .tracks = {
              {"Hand",
               Property::Position,
-              {{0, {46, -46, 0}}, {0.45f, {0, 0, 0}}, {0.6f, {0, 0, 0}}, {1, {46, -46, 0}}}},
+              {{0, {-46, 46, 0}}, {0.45f, {0, 0, 0}}, {0.6f, {0, 0, 0}}, {1, {-46, 46, 0}}}},
              {"Hand",
               Property::Scale,
               {{0, Vector3{1}}, {0.45f, Vector3{0.88f}}, {0.6f, Vector3{0.88f}}, {1, Vector3{1}}}},
@@ -253,8 +253,11 @@ TutorialController& Tutorials(GameObject& holder, const Component& mainCanvas) {
     Image& glow = Picture(pointer, "ui/glow", Box({220, 220}));
     glow.Object().name = "Glow";
     glow.color = Color::White().WithAlpha(0.85f);
-    // The fingertip, at 37, 22 of the picture's 256, rests on the pointer's origin.
-    Image& hand = Picture(pointer, "icons/hand", Box({200, 200}, {71, -83}));
+    // The fingertip, at 37, 22 of the picture's 256, rests on the pointer's origin. Turned half round, the
+    // hand comes from above: over the rows nearer the exit, which a lesson has cleared first, and never
+    // over the advice under the board.
+    Image& hand = Picture(pointer, "icons/hand", Box({200, 200}, {-71, 83}));
+    hand.GetTransform().SetLocalEulerAngles({0, 0, 180});
     hand.Object().name = "Hand";
     auto& animator = pointer.Object().AddComponent<Animator>();
     animator.controller = PointerMotion();

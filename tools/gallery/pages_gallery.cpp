@@ -44,6 +44,17 @@ void Win(Player& player) {
     PlayOut<Pellio::UILevelComplete>(player, ONE_BUS);
 }
 
+/// The first launch's tutorial level won as it teaches, step by step, with its advice still on the board.
+void WinTheTutorial(Player& player) {
+    player.Wait(1.5s);
+    for (const ElementPosition cell : {ElementPosition{1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 0}, {0, 0}}) {
+        TapCell(player, cell);
+        player.Wait(0.4s);
+    }
+    (void)player.WaitUntil([] { return UIController::IsDisplayed<Pellio::UILevelComplete>(); }, 30s);
+    player.Wait(1s);
+}
+
 void Lose(Player& player) {
     PlayOut<Pellio::UILevelFailed>(player, NO_MATCH);
 }
@@ -66,6 +77,7 @@ std::vector<GalleryState> PageGalleryStates() {
              player.Tap("Replay");
              player.Wait(0.3s);
          }},
+        {"level_complete_tutorial", WinTheTutorial},
         {"level_complete_counting",
          [](Player& player) {
              Win(player);

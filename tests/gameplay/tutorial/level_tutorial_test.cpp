@@ -3,6 +3,9 @@
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/tutorial/tutorial_description_controller.h"
 #include "platform/text/text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "screens/results/ui_level_complete.h"
 #include "tests/gameplay/powerups/level_play.h"
 #include "tests/player/fixture_level.h"
 
@@ -102,6 +105,37 @@ TEST(TutorialDescription, ALevelShowsItsOwnAdviceOverTheBoardAndADrawnOneShowsNo
     PlayFixtureLevel(Level({"R R R"}), 0);
     player.Frame();
     EXPECT_EQ(TutorialDescriptionController::Instance().Shown(), nullptr) << "a level without advice";
+}
+
+/// The screen rectangle of a rectangle in an overlay or in the world.
+Rect OnScreen(const RectTransform& rect) {
+    Vector2 low{std::numeric_limits<float>::max()}, high{-low};
+    const bool inWorld = rect.Object().GetComponentInParent<Canvas>()->renderMode == RenderMode::WorldSpace;
+    for (const Vector3& corner : rect.WorldCorners()) {
+        const Vector2 point = inWorld ? Vector2(Camera::Main()->WorldToScreenPoint(corner)) : Vector2(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+TEST(TutorialDescription,
+     TheAdviceIsSeenWhileItsLevelIsPlayedUncoveredByThePointerAndNotThroughItsResultPage) {
+    Player player;
+    player.Frame(2);
+    EXPECT_TRUE(player.Sees("Tutorial description"));
+    for (const ElementPosition cell : {ElementPosition{1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 0}, {0, 0}}) {
+        // The hand at the top of its press, where it reaches furthest from the fingertip.
+        player.Wait(0.2s);
+        const Rect hand = OnScreen(RectTransform::Of(*player.Find("Hand")));
+        const Rect advice = OnScreen(RectTransform::Of(*player.Find("Tutorial description")));
+        EXPECT_FALSE(hand.Overlaps(advice)) << "the hand covers the advice at " << cell.ToString();
+        TapCell(player, cell);
+        player.Wait(0.4s);
+    }
+    ASSERT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<Pellio::UILevelComplete>(); }, 30s));
+    player.Frame();
+    EXPECT_FALSE(player.Sees("Tutorial description"));
 }
 
 } // namespace
