@@ -116,13 +116,14 @@ MapLevelBehavior& Stop(Transform& chunk, Vector3 localPosition, float pinLean) {
     root.Object().AddComponent<GraphicRaycaster>();
 
     auto& level = root.Object().AddComponent<MapLevelBehavior>();
-    Image& base = Picture(root, "map/level_base", Fill());
+    // The button is the raised base that takes the tap; a stop not reached yet hides it and shows only
+    // its flat face and number, in colours of their own.
+    RectTransform& button = Node(root, "Button", Fill());
+    Image& base = Picture(button, "map/level_base", Fill());
     base.raycastTarget = true;
+    level.button = button.Object().AddComponent<Button>();
     level.innerCircle = Picture(root, "map/level_face", Fill());
     level.levelNumber = Label(root, {}, NUMBER_SIZE, {.size = {120, 96}, .at = {0, 8}});
-    level.button = root.Object().AddComponent<Button>();
-    // A locked stop has colours of its own.
-    level.button->disabledTint = Color::White();
 
     // The pin stands over the stop, its point on the stop's rim, turned about the stop's centre.
     RectTransform& marker = Node(root, "Current level marker", {.size = {STOP_SIZE, STOP_SIZE}});

@@ -65,8 +65,8 @@ void MapLevelBehavior::InitCurrent() {
 void MapLevelBehavior::Paint(Color text, Color circle, bool reached) {
     if (levelNumber) levelNumber->color = text;
     if (innerCircle) innerCircle->color = circle;
-    // A level not reached yet shows where the road goes but takes no tap.
-    if (button) button->interactable = reached;
+    // A level not reached yet shows where the road goes, but its button is hidden: it takes no tap.
+    if (button) button->Object().SetActive(reached);
     if (currentMarker) currentMarker->Object().SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/save/save_controller.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/map/map_behavior.h"
 #include "screens/menu/ui_main_menu.h"
@@ -206,7 +207,12 @@ TEST(LevelMap, WithAFiniteListStopsAtTheFirstStopPastItsEnd) {
 TEST(LevelMap, ATappedLevelStartsThatLevelAndALockedOneDoesNothing) {
     Player player;
     AtLevel(player, 4);
-    player.Tap(Stop(6));
+    // A stop not reached yet shows its number but hides its button: a press on it reaches nothing.
+    const GameObject* locked = player.Find(Stop(6));
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->GetComponentInChildren<Button>(), nullptr);
+    const RectTransform& lockedRect = RectTransform::Of(*locked);
+    player.TapAt(LocalPointToScreen(lockedRect, lockedRect.GetRect().Center()));
     player.Wait(0.5s);
     EXPECT_FALSE(GameController::IsGameActive()) << "a level not reached yet cannot be played";
 
