@@ -19,11 +19,13 @@
 #include "gameplay/tutorial/level_tutorial.h"
 #include "gameplay/tutorial/tutorial_description_controller.h"
 #include "live/season/challenge_manager.h"
+#include "platform/core/invariant.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Corvane::Stavoro {
 namespace {
@@ -74,6 +76,41 @@ void Erase(std::vector<LevelElementBehavior*>& list, const LevelElementBehavior*
 
 bool Contains(const std::vector<LevelElementBehavior*>& list, const LevelElementBehavior* element) {
     return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+/// Whether a cell of that kind may hold the element. A shuffle exchanges passengers without rewriting
+/// their cells, so a passenger's cell holds a passenger's kind, not always its own.
+bool CellFits(LevelElement::Type cell, LevelElement::Type element) {
+    if (LevelElement::IsCharacterElement(element)) return LevelElement::IsCharacterElement(cell);
+    return cell == element;
+}
+
+/// Every element on the board stands alone on a cell that holds its kind. One placed off the grid (a
+/// hint's helper) has no cell to keep.
+bool EachElementHoldsItsCell() {
+    const BoardState& state = State();
+    std::set<std::pair<int, int>> taken;
+    for (const LevelElementBehavior* element : state.levelElements) {
+        const ElementPosition cell = element->GetElementPosition();
+        if (element->IsSubmitted() || !IsInside(cell)) continue;
+        if (!CellFits(state.levelMap[cell], element->ElementType()) || !taken.emplace(cell.x, cell.y).second)
+            return false;
+    }
+    return true;
+}
+
+bool NoElementIsListedTwice() {
+    std::vector<const LevelElementBehavior*> listed(State().levelElements.begin(),
+                                                    State().levelElements.end());
+    std::ranges::sort(listed);
+    return std::ranges::adjacent_find(listed) == listed.end();
+}
+
+bool EachHighlightedElementIsOnTheBoard() {
+    const BoardState& state = State();
+    return std::ranges::all_of(state.highlightedElements, [&](const LevelElementBehavior* element) {
+        return Contains(state.levelElements, element) && !element->IsSubmitted();
+    });
 }
 
 LevelSave& Save() {
@@ -304,6 +341,10 @@ void LevelController::OnMapChanged(bool firstSpawn, bool skipSpecialEffectUpdate
     for (LevelElementBehavior* element : elements)
         if (Contains(state.levelElements, element) && !element->IsSubmitted())
             element->OnMapUpdated(skipSpecialEffectUpdates);
+
+    STAVORO_INVARIANT(EachElementHoldsItsCell());
+    STAVORO_INVARIANT(NoElementIsListedTwice());
+    STAVORO_INVARIANT(EachHighlightedElementIsOnTheBoard());
 }
 
 void LevelController::SubmitElement(BaseCharacterBehavior* element, ElementPosition position) {

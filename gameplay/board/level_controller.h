@@ -7,7 +7,9 @@
 //
 // Invariants:
 // - An element is on the board while it is in `LevelElements()`, not submitted, and its cell holds its
-//   kind. A passenger that is walking off is submitted; one in the dock or a bus is out of the list.
+//   kind; a passenger's cell may hold another passenger's, since a shuffle exchanges passengers without
+//   rewriting their cells. A passenger that is walking off is submitted; one in the dock or a bus is out of
+//   the list.
 // - `HighlightedElements()` is the set that the last `OnMapChanged` found, in its order.
 // - Every change of the board ends in `OnMapChanged`, whose callbacks come highlight first, then
 //   unhighlight, then `OnMapUpdated` on each element in placement order.

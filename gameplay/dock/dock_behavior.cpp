@@ -8,6 +8,7 @@
 #include "gameplay/effects/element_special_effect.h"
 #include "gameplay/flow/game_controller.h"
 #include "platform/core/clock.h"
+#include "platform/core/invariant.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
 
@@ -52,6 +53,13 @@ SlotBehavior& SlotAt(size_t index) {
 
 bool IsReserved(const BaseCharacterBehavior& passenger) {
     return IsReservedEffect(passenger.SpecialEffect());
+}
+
+/// No case stands after an empty slot, which `IsFilled` and `IsEmpty` rely on.
+bool OccupiedSlotsFormAPrefix() {
+    const auto& slots = State().slots;
+    const auto occupied = [](const Ref<SlotBehavior>& slot) { return slot->IsOccupied(); };
+    return std::none_of(std::ranges::find_if_not(slots, occupied), slots.end(), occupied);
 }
 
 } // namespace
@@ -164,6 +172,7 @@ bool DockBehavior::SubmitToSlot(BaseCharacterBehavior& element, bool instant) {
     else
         slot.Assign(slotCase, instant);
     state.lastPickedObject = element;
+    STAVORO_INVARIANT(OccupiedSlotsFormAPrefix());
 
     if (CheckMatch(false) || (BusMode() && IsFilled() && ShouldWaitForBus())) {
         if (state.addedDepth < MAX_ADDED_DEPTH) {
@@ -381,6 +390,7 @@ void DockBehavior::OnMoveEnded(SlotCase& slotCase, MoveType /*moveType*/) {
         if (held && (held->IsMoving || held->IsBeingRemoved)) return;
     }
     ShiftAllLeft();
+    STAVORO_INVARIANT(OccupiedSlotsFormAPrefix());
     const auto& slots = state.slots;
     if (state.addedDepth > 0 && state.addedSlotCase.lock().get() != &slotCase &&
         slots.size() >= TEMP_SLOTS_PER_SET && !slots[slots.size() - TEMP_SLOTS_PER_SET]->IsOccupied())
@@ -388,6 +398,9 @@ void DockBehavior::OnMoveEnded(SlotCase& slotCase, MoveType /*moveType*/) {
 }
 
 void DockBehavior::CheckLose() {
+    // Between the dock's own operations, whether or not a move is still playing.
+    STAVORO_INVARIANT(OccupiedSlotsFormAPrefix());
+    STAVORO_INVARIANT(State().addedDepth >= 0 && State().addedDepth <= MAX_ADDED_DEPTH);
     if (!GameController::IsGameActive() || Time::FrameCount() % LOSE_CHECK_FRAMES != 0 || IsEmpty()) return;
     if (BusMode()) {
         CheckBusMatch();

@@ -15,9 +15,31 @@ public:
 /// Deals with the exception in flight: logs it, or passes it on if it is a `DataError` during start-up.
 void ReportEscapedException();
 
+#ifdef STAVORO_SANITIZED
+namespace Detail {
+inline thread_local int guardedCalls = 0;
+}
+#endif
+
+/// How many calls of `Guarded` are under way on this thread. Counted only in sanitized builds, for their
+/// checks of invariants; elsewhere always 0.
+inline int RunningGuardedCalls() {
+#ifdef STAVORO_SANITIZED
+    return Detail::guardedCalls;
+#else
+    return 0;
+#endif
+}
+
 /// Runs game code on behalf of the frame, which goes on whatever that code throws.
 template <class Callback>
 void Guarded(Callback&& callback) {
+#ifdef STAVORO_SANITIZED
+    struct Count {
+        Count() { ++Detail::guardedCalls; }
+        ~Count() { --Detail::guardedCalls; }
+    } count;
+#endif
     try {
         callback();
     } catch (const std::exception&) {

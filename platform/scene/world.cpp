@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/invariant.h"
 #include "platform/core/launch.h"
 
 namespace Platform {
@@ -144,6 +145,7 @@ void World::Finish(Component& component) {
 }
 
 void World::Free() {
+    STAVORO_INVARIANT(buildDepth == 0 && RunningGuardedCalls() == 0);
     for (Component* component : std::exchange(doomedComponents, {})) {
         GameObject& owner = *component->object;
         std::erase_if(owner.components, [&](const auto& own) { return own.get() == component; });

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 namespace Testing {
@@ -117,9 +119,39 @@ TEST(VideoDecoderThreadTest, AMissingOrDamagedFileFailsAndSaysWhy) {
     }
 }
 
+/// Whether the stream's end, and so its thread's, comes within `limit`. One that does not is left to its
+/// thread, so that the test reports it rather than waiting for ever.
+bool ClosesWithin(std::unique_ptr<VideoStream> stream, std::chrono::milliseconds limit) {
+    auto closed = std::make_shared<std::promise<void>>();
+    std::future<void> done = closed->get_future();
+    std::thread([stream = std::move(stream), closed]() mutable {
+        stream.reset();
+        closed->set_value();
+    }).detach();
+    return done.wait_for(limit) == std::future_status::ready;
+}
+
 TEST(VideoDecoderThreadTest, AStreamClosedWhileItDecodesStopsAtOnce) {
+    // A video loops, so its thread never runs out of work by itself: it stops only when told to, whether it
+    // is reading the file, waiting for the reader to make room, or converting a picture.
+    constexpr std::chrono::milliseconds LIMIT = 2s;
+    const std::string video = DATA + "/promo/kite_cup.mp4";
     FfmpegVideoDecoder decoder;
-    for (int i = 0; i < 5; ++i) decoder.Open(DATA + "/promo/kite_cup.mp4", {});
+
+    EXPECT_TRUE(ClosesWithin(decoder.Open(video, {}), LIMIT)) << "while it reads the file";
+
+    auto waiting = decoder.Open(video, {});
+    ASSERT_TRUE(Settles(*waiting));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(ClosesWithin(std::move(waiting), LIMIT)) << "with every picture ahead made";
+
+    auto read = decoder.Open(video, {});
+    ASSERT_TRUE(Settles(*read));
+    std::vector<uint8_t> rgba(static_cast<size_t>(read->Info().size.x) * read->Info().size.y * 4);
+    for (double seconds = 0; seconds < 1; seconds += 0.25) ReadsFrame(*read, seconds, rgba);
+    // Far ahead: every picture made is dropped, and the thread sets to work on the next ones.
+    read->ReadFrame(60, rgba);
+    EXPECT_TRUE(ClosesWithin(std::move(read), LIMIT)) << "while it makes the next pictures";
 }
 
 } // namespace
