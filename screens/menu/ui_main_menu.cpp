@@ -192,15 +192,10 @@ void UIMainMenu::PlayButton() {
 
 void UIMainMenu::TapToPlayButton() {
     if (isStarting || !IsPageDisplayed() || UIController::IsDisplayed<UISettings>()) return;
-    isStarting = true;
     PlayButtonSound();
-    // With nothing on the board a start would leave the player before an empty screen: load the level.
-    // Either way tap-to-play is free.
-    if (!IsBoardReady()) {
-        GameController::LoadLevel(LevelController::MaxReachedLevelIndex(), nullptr);
-        return;
-    }
-    GameController::StartGame();
+    // A level begun here is begun from the menu, whichever button began it: it is checked and paid for as
+    // the play button's is.
+    OnPlayTriggered(LevelController::MaxReachedLevelIndex(), true);
 }
 
 void UIMainMenu::SkinsButton() {
@@ -214,16 +209,24 @@ void UIMainMenu::OnLevelOnMapSelected(int levelId) {
 }
 
 void UIMainMenu::OnPlayTriggered(int levelId) {
+    OnPlayTriggered(levelId, false);
+}
+
+void UIMainMenu::OnPlayTriggered(int levelId, bool onTheBoard) {
     if (isStarting) return;
     if (LivesManager::Lives() < 1) {
         if (!livesPanel) return;
-        livesPanel->Show([self = Ref<UIMainMenu>(*this), levelId](bool earned) {
-            if (earned && self && self->IsPageDisplayed()) self->OnPlayTriggered(levelId);
+        livesPanel->Show([self = Ref<UIMainMenu>(*this), levelId, onTheBoard](bool earned) {
+            if (earned && self && self->IsPageDisplayed()) self->OnPlayTriggered(levelId, onTheBoard);
         });
         return;
     }
     isStarting = true;
-    GameController::LoadLevel(levelId, nullptr);
+    // Tap-to-play begins the level that stands on the board when there is one; else it loads it.
+    if (onTheBoard && IsBoardReady())
+        GameController::StartGame();
+    else
+        GameController::LoadLevel(levelId, nullptr);
     // No owner: the life is spent on the level that began, whatever page is up by then.
     Tween::DelayedCall(LIFE_TAKEN_AFTER, [] { LivesManager::RemoveLife(); });
 }

@@ -18,7 +18,8 @@ namespace Corvane {
 /// player's coins, a pulsing tap-to-play hint, and the side buttons, which slide in from the screen's edge
 /// a moment after the page shows.
 ///
-/// Invariant: one press starts at most one game, and tap-to-play starts none while the board is empty.
+/// Invariant: one press starts at most one game, and every level begun here, by the play button, a map
+/// level or tap-to-play, costs a life or, with none left, opens the add-lives panel first.
 class UIMainMenu final : public UIPage {
 public:
     /// How far the side buttons stand from their column's edge while hidden: outside the screen.
@@ -97,6 +98,8 @@ public:
 
 private:
     void StartPulse();
+    /// With `onTheBoard`, a level already standing on the board is begun rather than loaded again.
+    void OnPlayTriggered(int levelId, bool onTheBoard);
 
     /// Where the side buttons hide: their column stands at the left edge.
     static constexpr float SIDE_BUTTONS_HIDDEN_X = -STORE_AD_RIGHT_OFFSET_X;

@@ -404,16 +404,25 @@ TEST_F(LivesInPlay, WithNoLifeTheMenuOffersOneAndThenStartsTheLevel) {
     EarnALifeToStart();
 }
 
-TEST_F(LivesInPlay, TapToPlayIsFree) {
+TEST_F(LivesInPlay, TapToPlayCostsALifeAsPlayDoesAndWithNoneOffersOneFirst) {
     StartFromMenu(ONE_BUS);
     player.Tap("Menu");
     player.Tap("Quit");
     player.Wait(1s);
-    const int before = LivesManager::Lives();
+    ASSERT_EQ(LivesManager::Lives(), 3);
     player.Tap("Tap to play");
-    player.Wait(3s);
+    player.Wait(2.5s);
     EXPECT_TRUE(GameController::IsGameActive());
-    EXPECT_EQ(LivesManager::Lives(), before);
+    EXPECT_EQ(LivesManager::Lives(), 2);
+
+    player.Tap("Menu");
+    player.Tap("Quit");
+    player.Wait(1s);
+    TakeLives(1);
+    ASSERT_EQ(LivesManager::Lives(), 0);
+    player.Tap("Tap to play");
+    EXPECT_TRUE(player.Sees("Add lives panel")) << "no free level at 0 lives";
+    EarnALifeToStart();
 }
 
 TEST_F(LivesInPlay, AConfirmedQuitOrRestartCostsOne) {
