@@ -16,7 +16,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
-#include "screens/store/ui_store.h"
 
 #include <fmt/format.h>
 
@@ -195,9 +194,8 @@ void PUUIPurchasePanel::Close() {
 void PUUIPurchasePanel::OnPurchaseClicked() {
     PlayButtonSound();
     if (!settings) return;
-    // Short of coins the store opens; this offer gives way to it, and a tap on the power-up brings it back.
-    if (PUController::PurchasePowerUp(settings->type) || UIController::IsDisplayed<IAPStore::UIStore>())
-        Close();
+    // Short of coins the store opens over this offer, which waits beneath it for the player's return.
+    if (PUController::PurchasePowerUp(settings->type)) Close();
 }
 
 void PUUIPurchasePanel::OnRewardedVideoClicked() {
@@ -261,7 +259,10 @@ void PUUIUnlockPanel::OnCloseClicked() {
     PlayButtonSound();
     ++pageIndex;
     if (pageIndex < static_cast<int>(unlockedPowerUps.size())) return PreparePage(pageIndex);
+    Close();
+}
 
+void PUUIUnlockPanel::Close() {
     if (canvas) canvas->SetEnabled(false);
     if (isOpened) {
         isOpened = false;
@@ -304,6 +305,11 @@ void PUUIController::Init(PUController& controller) {
         uiBehaviors.push_back(button);
     }
     if (powerUpPurchasePanel) powerUpPurchasePanel->Init();
+}
+
+void PUUIController::CloseLevelPanels() {
+    if (powerUpPurchasePanel) powerUpPurchasePanel->Close();
+    if (PUUIUnlockPanel* panel = PUUIUnlockPanel::Instance(); panel && panel->IsOpened()) panel->Close();
 }
 
 void PUUIController::RedrawPanels() {

@@ -116,6 +116,8 @@ public:
     static PUUIUnlockPanel* Instance();
 
     void Show(std::vector<const PUSettings*> powerUps);
+    /// Closes it as its last page does: every listed power-up counts as presented.
+    void Close();
     bool IsOpened() const override { return isOpened; }
 
 private:
@@ -151,6 +153,9 @@ public:
 
     void Init(PUController& controller);
     void RedrawPanels();
+    /// The level has ended: its offers and presentations go with it, so that none covers the page that
+    /// follows.
+    void CloseLevelPanels();
     void OnPowerUpUsed(PUBehavior& powerUp);
 
     /// At each level load, with its display number (from 1): the buttons with their locks, and the unlock

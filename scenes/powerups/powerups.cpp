@@ -12,8 +12,6 @@
 namespace Scenes {
 namespace {
 
-/// Above the pages, below the loading screen.
-constexpr int POPUP_SORTING_ORDER = 500;
 /// Just under the pages: the pointer shows over the board and the in-level page, which covers little, and
 /// every popup, dialog and result page covers the pointer.
 constexpr int TUTORIAL_SORTING_ORDER = -1;
@@ -80,13 +78,10 @@ void BuildPowerUpButton(GameObject& root) {
     lock.Object().SetActive(false);
 }
 
-/// A canvas of its own over the pages, and the presses it takes.
+/// A canvas of its own among the pages, drawn in its place in their order: over the in-level page and the
+/// result pages, under the store, which an offer opens over itself when the coins are short.
 RectTransform& PopupRoot(const Component& mainCanvas, std::string name) {
-    RectTransform& root = PageRoot(mainCanvas, std::move(name));
-    auto& canvas = *root.Object().GetComponent<Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = POPUP_SORTING_ORDER;
-    return root;
+    return PageRoot(mainCanvas, std::move(name));
 }
 
 std::shared_ptr<const AnimatorController> PointerMotion() {

@@ -7,6 +7,7 @@
 #include "framework/ui/pages/ui_controller.h"
 #include "gameplay/board/level_controller.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/powerups/pu_ui_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "platform/core/launch.h"
 #include "screens/lives/lives_manager.h"
@@ -100,8 +101,9 @@ void UIGame::PlayShowAnimation() {
 void UIGame::PlayHideAnimation() {
     levelTextScaleAnimation.Hide(LEVEL_TEXT_SCALE, LEVEL_TEXT_DURATION);
     restartLevelPopUp->Hide();
-    // A confirmation still open would outlive the level it was about.
+    // A confirmation or an offer still open would outlive the level it was about.
     exitGamePopUp->Hide();
+    if (powerUpsUIController) powerUpsUIController->CloseLevelPanels();
     UIController::OnPageClosed(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "gameplay/powerups/pu_ui_controller.h"
 #include "gameplay/spawners/spawner_element_behavior.h"
 #include "tests/gameplay/powerups/level_play.h"
+#include "tests/player/small_levels.h"
 
 namespace Testing {
 namespace {
@@ -429,21 +430,46 @@ TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoinsAndTooFewOpenTheStore) {
     EXPECT_EQ(PowerUps(PUType::Hint), 0) << "too few coins";
     player.Wait(0.5s);
     ASSERT_TRUE(player.Sees("Store page")) << "where coins are sold";
-    EXPECT_FALSE(player.Sees("Buy")) << "the offer gave way to the store";
     player.Tap("Close store");
     player.Wait(0.5s);
     EXPECT_FALSE(player.Sees("Store page"));
     EXPECT_TRUE(GameController::IsGameActive()) << "back in the level";
+    ASSERT_TRUE(player.Sees("Buy")) << "the offer waited beneath the store";
 
     CurrenciesController::Set(CurrencyType::Coins, 150);
-    player.Tap("Hint");
-    player.Wait(0.5s);
     player.Tap("Buy");
     player.Wait(0.5s);
     EXPECT_FALSE(player.Sees("Buy"));
     EXPECT_EQ(PowerUps(PUType::Hint), 3);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
     EXPECT_EQ(player.Reads("Hint"), "3");
+}
+
+TEST(PowerUpBar, AnOfferOpenWhenTheLevelEndsClosesWithItAndLeavesTheResultFree) {
+    struct Case {
+        std::string_view level;
+        const char* offer; ///< Shown when the page's buttons begin to grow in.
+        const char* way;
+    };
+    // The last taps are on their way when the offer opens; the result page's way on must take a tap.
+    for (const Case test : {Case{ONE_BUS, "Get more", "Next"}, {NO_MATCH, "Revive", "Replay"}}) {
+        SCOPED_TRACE(test.way);
+        Player player;
+        StartOpenLevel(player, test.level);
+        PUController::SetPowerUpAmount(PUType::Hint, 0);
+        for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}})
+            ASSERT_TRUE(TapCell(player, cell));
+        player.Tap("Hint");
+        player.Frame();
+        ASSERT_TRUE(player.Sees("No thanks"));
+        ASSERT_TRUE(player.WaitUntil([] { return !GameController::IsGameActive(); }, 20s));
+        EXPECT_FALSE(PUController::PowerUpsUIController()->PowerUpPurchasePanel().IsOpened());
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees(test.offer); }, 10s));
+        player.Wait(1.5s);
+        player.Tap(test.way);
+        player.Wait(1s);
+        EXPECT_FALSE(player.Sees("No thanks")) << "nor does it come back with the next level";
+    }
 }
 
 TEST(PowerUpBar, AVideoGivesMoreOnlyWhenWatchedToTheEnd) {
