@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Pellio {
 namespace {
 
@@ -140,16 +142,25 @@ void TextAnimator::WhenCreated() {
     textComponent = GetComponent<Text>();
 }
 
+void TextAnimator::WhenDisabled() {
+    // A routine ends with its object: a flash cut short there would leave the text enlarged for good.
+    EndFlash();
+}
+
 void TextAnimator::PlayFlashAnimation() {
     if (!textComponent) return;
-    if (flashRoutine.IsRunning()) {
-        flashRoutine.Stop();
-        textComponent->color = originalColor;
-        GetTransform().SetLocalScale(originalScale);
-    }
+    EndFlash();
     originalColor = textComponent->color;
     originalScale = GetTransform().LocalScale();
+    isFlashing = true;
     flashRoutine = StartRoutine(Flash());
+}
+
+void TextAnimator::EndFlash() {
+    if (!std::exchange(isFlashing, false)) return;
+    flashRoutine.Stop();
+    if (textComponent) textComponent->color = originalColor;
+    GetTransform().SetLocalScale(originalScale);
 }
 
 Routine TextAnimator::Flash() {
@@ -161,6 +172,7 @@ Routine TextAnimator::Flash() {
         GetTransform().SetLocalScale(originalScale);
         co_await WaitForSeconds(flashDuration);
     }
+    isFlashing = false;
 }
 
 void GetMoreButtonController::WhenCreated() {

@@ -149,6 +149,9 @@ private:
 };
 
 /// Flashes a text yellow and large a few times.
+///
+/// Invariant: outside a flash the text has the colour and scale it had before the flash, however the flash
+/// ended: run out, restarted, or cut short by the object going inactive.
 class TextAnimator final : public Component {
 public:
     Color flashColor{1, 0.92156863f, 0.015686275f, 1};
@@ -157,13 +160,17 @@ public:
     float scaleMultiplier = 1.3f;
 
     void WhenCreated() override;
+    void WhenDisabled() override;
     void PlayFlashAnimation();
 
 private:
     Routine Flash();
+    /// Stops a running flash and puts the colour and scale back.
+    void EndFlash();
 
     Ref<Text> textComponent;
     RoutineHandle flashRoutine;
+    bool isFlashing = false;
     Color originalColor;
     Vector3 originalScale{1};
 };

@@ -1,4 +1,5 @@
 #include "platform/scene/game_object.h"
+#include "platform/text/text.h"
 #include "screens/results/gauge_multiplier.h"
 #include "screens/results/shine_effect.h"
 #include "tests/support/stage.h"
@@ -48,6 +49,44 @@ TEST(Gauge, AKindWithoutAValueFallsBackToX2AndWithoutThatPaysOnce) {
     EXPECT_EQ(MultiplierAt(Database({{MultiplierEnum::X2, "", 2}, {MultiplierEnum::X3, "", 3}}), 80), 2);
     EXPECT_EQ(MultiplierAt(Database({{MultiplierEnum::X3, "", 3}}), 80), 1);
     EXPECT_EQ(MultiplierAt(GaugeMultiplierDatabase{}, 0), 1) << "no configuration at all";
+}
+
+TEST(TextAnimator, EachFlashEndsAtTheOriginalColourAndScaleHoweverItEnds) {
+    Stage stage;
+    GameObject& gauge = GameObject::Create("Gauge");
+    GameObject& label = GameObject::Create("Reward", &gauge.GetTransform());
+    Text& text = label.AddComponent<Text>();
+    const Color original = text.color;
+    auto& animator = label.AddComponent<TextAnimator>();
+    const auto expectOriginal = [&](const char* when) {
+        EXPECT_EQ(label.GetTransform().LocalScale(), Vector3(1)) << when;
+        EXPECT_EQ(text.color, original) << when;
+    };
+
+    animator.PlayFlashAnimation();
+    stage.Frame();
+    EXPECT_EQ(label.GetTransform().LocalScale(), Vector3(animator.scaleMultiplier)) << "flashing";
+    EXPECT_EQ(text.color, animator.flashColor);
+    stage.Wait(1.1s);
+    expectOriginal("run out");
+
+    animator.PlayFlashAnimation();
+    stage.Wait(0.05s);
+    animator.PlayFlashAnimation();
+    stage.Wait(1.1s);
+    expectOriginal("restarted in a flash");
+
+    // The page hides the gauge in the frame in which its last stop began a flash.
+    animator.PlayFlashAnimation();
+    gauge.SetActive(false);
+    expectOriginal("cut short");
+    gauge.SetActive(true);
+    animator.PlayFlashAnimation();
+    stage.Frame();
+    EXPECT_EQ(label.GetTransform().LocalScale(), Vector3(animator.scaleMultiplier))
+        << "from the original size";
+    stage.Wait(1.1s);
+    expectOriginal("the next flash run out");
 }
 
 TEST(CurrencyHelper, AbbreviatesThousandsWithUpToThreeDigits) {

@@ -109,6 +109,24 @@ TEST(LevelComplete, TheMultiplierPaysOnceHoweverOftenTheGaugeIsPressed) {
     EXPECT_EQ(player.Reads("Level"), LevelLabel(2));
 }
 
+TEST(LevelComplete, WinsLeftWithNextWhileTheNeedleSwingsKeepTheRewardAtItsSize) {
+    Player player;
+    Play(player, ONE_BUS);
+    WinAndCollect(player);
+    const Transform& reward = player.Find("Get more")->GetComponentInChildren<Text>()->GetTransform();
+    const Vector3 size = reward.LocalScale();
+    const Color colour = reward.GetComponent<Text>()->color;
+    for (int win = 1; win <= 5; ++win) {
+        SCOPED_TRACE(win);
+        player.Tap("Next");
+        player.Wait(1s);
+        if (player.Sees("Got it")) player.Tap("Got it"); // a power-up opens at the fourth level
+        WinAndCollect(player);
+        EXPECT_EQ(reward.LocalScale(), size);
+        EXPECT_EQ(reward.GetComponent<Text>()->color, colour);
+    }
+}
+
 TEST(LevelComplete, AVideoClosedBeforeItsRewardGoesOnWithTheBaseRewardOnly) {
     Player player;
     Play(player, ONE_BUS);
