@@ -1,5 +1,6 @@
 #include "framework/ui/system_message.h"
 
+#include "framework/tween/tween.h"
 #include "framework/tween/ui_tween_cases.h"
 #include "framework/ui/ui_extensions.h"
 #include "framework/ui/ui_utils.h"
@@ -41,7 +42,9 @@ void SystemMessage::ShowMessage(const std::string& message, float duration) {
 
 void SystemMessage::ShowLoadingPanel() {
     SystemMessage* self = Instance();
-    if (!self || std::exchange(self->isLoadingActive, true)) return;
+    if (!self) return;
+    KillActive(self->closingTweenCase);
+    if (std::exchange(self->isLoadingActive, true)) return;
     KillActive(self->animationTweenCase);
     self->messagePanelRectTransform->SetActive(false);
     self->loadingPanelObject->SetActive(true);
@@ -54,8 +57,18 @@ void SystemMessage::ChangeLoadingMessage(const std::string& message) {
 void SystemMessage::HideLoadingPanel() {
     SystemMessage* self = Instance();
     if (!self) return;
+    KillActive(self->closingTweenCase);
     self->isLoadingActive = false;
     self->loadingPanelObject->SetActive(false);
+}
+
+void SystemMessage::CloseLoadingPanelWith(const std::string& message) {
+    SystemMessage* self = Instance();
+    if (!self) return;
+    self->loadingStatusText->SetText(message);
+    KillActive(self->closingTweenCase);
+    self->closingTweenCase = Tween::DelayedCall(
+        self, CLOSING_MESSAGE_SECONDS, [] { HideLoadingPanel(); }, true);
 }
 
 void SystemMessage::WhenStarted() {

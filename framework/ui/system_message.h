@@ -24,9 +24,15 @@ public:
     /// Replaces any other toast, and lasts in real time. It is dropped while the loading panel is shown.
     static void ShowMessage(const std::string& message, float duration = DEFAULT_DURATION);
 
+    static constexpr float CLOSING_MESSAGE_SECONDS = 1.2f;
+
+    /// Shows the panel; a closing message still on it is cut short and the panel stays.
     static void ShowLoadingPanel();
     static void ChangeLoadingMessage(const std::string& message);
     static void HideLoadingPanel();
+    /// Puts the final word of what the panel waited for on it, and hides it once that has been read: after
+    /// `CLOSING_MESSAGE_SECONDS` of real time. The panel blocks the screen until then.
+    static void CloseLoadingPanelWith(const std::string& message);
 
     void WhenStarted() override;
     void EachFrame() override;
@@ -35,6 +41,7 @@ private:
     void FadeToastOut(float duration, float delay);
 
     TweenHandle animationTweenCase;
+    TweenHandle closingTweenCase;
 
     /// On the toast alone, so that a faded toast never takes the loading panel with it.
     Ref<CanvasGroup> messagePanelCanvasGroup;

@@ -79,8 +79,7 @@ Platform::PurchaseProcessingResult StoreIAPWrapper::ProcessPurchase(const Platfo
             IAPManager::OnPurchaseCompled(item->productKeyType, purchase.transactionId, purchase.payload);
     else
         Verbose("[IAPManager]: Product - {} can't be found!", purchase.productId);
-    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Payment_complete"));
-    SystemMessage::HideLoadingPanel();
+    SystemMessage::CloseLoadingPanelWith(LanguageUtils::GetLocaleString("Payment_complete"));
     return granted ? Platform::PurchaseProcessingResult::Complete
                    : Platform::PurchaseProcessingResult::Pending;
 }
@@ -93,8 +92,7 @@ void StoreIAPWrapper::OnPurchaseFailed(const std::string& productId, Platform::P
         IAPManager::OnPurchaseFailed(item->productKeyType, reason);
     else
         Verbose("[IAPManager]: Product - {} can't be found!", productId);
-    SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Payment_failed"));
-    SystemMessage::HideLoadingPanel();
+    SystemMessage::CloseLoadingPanelWith(LanguageUtils::GetLocaleString("Payment_failed"));
 }
 
 void StoreIAPWrapper::RestorePurchases() {
@@ -102,9 +100,8 @@ void StoreIAPWrapper::RestorePurchases() {
     SystemMessage::ShowLoadingPanel();
     SystemMessage::ChangeLoadingMessage(LanguageUtils::GetLocaleString("Restoring_purchases"));
     store->RestoreTransactions([](bool success, const std::string&) {
-        SystemMessage::ChangeLoadingMessage(
+        SystemMessage::CloseLoadingPanelWith(
             LanguageUtils::GetLocaleString(success ? "Restoration_completed" : "Restoration_failed"));
-        SystemMessage::HideLoadingPanel();
     });
 }
 

@@ -70,13 +70,44 @@ TEST(Purchases, ACancelOrADeclineGrantsNothingAndClosesThePanel) {
     IAPManager::BuyProduct(ProductKeyType::GoldSmall);
     player.Frame();
     player.Tap("Cancel");
-    player.Wait(1s);
+    player.Wait(2s);
     EXPECT_FALSE(player.Sees("Loading panel"));
 
     player.Store()->faults.declinePurchases = true;
     player.BuyOnTheSheet(ProductKeyType::GoldSmall);
     EXPECT_FALSE(player.Sees("Loading panel"));
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST(Purchases, ThePanelShowsHowAPaymentOrARestoreEndedBeforeItCloses) {
+    struct Case {
+        const char* what;
+        bool decline;
+        bool failRestore;
+        bool restore;
+        const char* ending;
+    };
+    for (const Case test : {Case{"a payment", false, false, false, "Payment complete!"},
+                            {"a declined payment", true, false, false, "Payment failed!"},
+                            {"a restore", false, false, true, "Restoration completed!"},
+                            {"a failed restore", false, true, true, "Restoration failed!"}}) {
+        SCOPED_TRACE(test.what);
+        Shopper player;
+        player.Store()->faults.declinePurchases = test.decline;
+        player.Store()->faults.failRestore = test.failRestore;
+        if (test.restore) {
+            IAPManager::RestorePurchases();
+        } else {
+            IAPManager::BuyProduct(ProductKeyType::GoldSmall);
+            player.Frame();
+            player.Tap("Buy");
+        }
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Reads("Loading panel") == test.ending; }, 3s));
+        player.Wait(1s);
+        EXPECT_EQ(player.Reads("Loading panel"), test.ending) << "long enough to be read";
+        player.Wait(0.5s);
+        EXPECT_FALSE(player.Sees("Loading panel"));
+    }
 }
 
 TEST(Purchases, AStoreThatAnswersTwiceGrantsOnceAndTheCoinsAreOnDiskAtOnce) {
@@ -122,7 +153,7 @@ TEST(Purchases, RestoringAfterTheSaveIsDeletedBringsNoAdsBackButNotConsumables) 
     player.Tap("Settings");
     player.Wait(1s);
     player.Tap("Restore purchases");
-    player.Wait(1s);
+    player.Wait(2s);
     EXPECT_FALSE(player.Sees("Loading panel"));
     EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
     EXPECT_EQ(Coins(), coins);

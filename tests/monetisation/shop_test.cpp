@@ -124,7 +124,7 @@ void BuyOnThePage(Shopper& player, ProductKeyType key) {
     player.Tap(fmt::format("Buy {}", EnumName(key)));
     player.Frame();
     player.Tap("Buy");
-    player.Wait(1s);
+    player.Wait(2s);
 }
 
 TEST(StorePage, TheCoinsPlusOnEachHomePageOpensTheStore) {

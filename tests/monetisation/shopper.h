@@ -39,11 +39,12 @@ public:
         ASSERT_TRUE(WaitUntil([] { return IAPManager::IsInitialized(); }));
     }
 
+    /// Waits until the store has answered and the panel has shown how the payment ended and closed.
     void BuyOnTheSheet(ProductKeyType key) {
         IAPManager::BuyProduct(key);
         Frame();
         Tap("Buy");
-        Wait(1s);
+        Wait(2s);
     }
 
 private:
