@@ -75,7 +75,8 @@ std::vector<ChallengeInfo> ChallengeDatabase::GetChallengeInfoList(int seasonNum
     std::vector<const ChallengeData*> playList;
     std::vector<const ChallengeData*> collectList;
     for (const ChallengeData& challenge : challenges)
-        (challenge.playType == PlayTypeEnum::PLAY ? playList : collectList).push_back(&challenge);
+        if (!challenge.retired)
+            (challenge.playType == PlayTypeEnum::PLAY ? playList : collectList).push_back(&challenge);
 
     std::vector<ChallengeInfo> list;
     for (int i = 0; i < maxChallenges; ++i) {

@@ -23,6 +23,9 @@ struct ChallengeData {
     std::string itemName; ///< The string-table key of what a collect mission names, such as its colour.
     const Sprite* imageSprite = nullptr;
     LevelElement::Type type = LevelElement::Type::Empty; ///< The colour a collect mission counts.
+    /// Kept so that a season drawn with it still reads and counts, but never drawn again: a mission that the
+    /// levels cannot keep up with would stall a season.
+    bool retired = false;
 
     template <class Visitor>
     void Fields(Visitor& field) {
@@ -31,6 +34,7 @@ struct ChallengeData {
         field("itemName", itemName);
         field("imageSprite", imageSprite);
         field("type", type);
+        field("retired", retired);
     }
 };
 

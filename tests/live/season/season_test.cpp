@@ -1,4 +1,5 @@
 #include "framework/save/pellio_save.h"
+#include "gameplay/levels/level_files.h"
 #include "live/season/current_season_handler.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -6,6 +7,8 @@
 #include "tests/support/stage.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -69,6 +72,72 @@ TEST(ChallengeDatabase, NamesEachShippedMissionInEveryLanguage) {
     Localization::SetSelectedLocale(*Localization::FindLocale("de"));
     EXPECT_EQ(ChallengeDatabase::UpdateDescription({}, PlayTypeEnum::COLLECT, 9, "Mission_item_red"),
               "Sammle 9 rote");
+}
+
+/// Passengers of that colour in the level, as a win reports them: on the board and in the spawners.
+int PassengersOf(const LevelData& level, Type colour) {
+    int count = 0;
+    for (const ElementData& element : level.elementsData) count += element.elementType == colour ? 1 : 0;
+    for (const SpawnerData& spawner : level.spawnerData)
+        count += static_cast<int>(std::ranges::count(spawner.spawnQueue, colour));
+    return count;
+}
+
+// A season is drawn without regard to the level reached, and the next one may begin at any level, so each
+// mission that can be drawn must be one that the levels in front of any player can meet, or the season
+// stalls until it ends.
+TEST(ChallengeDatabase, EveryMissionThatCanBeDrawnIsMetWithinADozenLevelsFromAnyLevel) {
+    Stage stage;
+    constexpr int LEVELS_TO_MEET = 12;
+    constexpr int SEASONS = 40; // more than a year of them
+    const auto database = LoadData<ChallengeDatabase>("challenges.json");
+    const std::vector<LevelData> levels = Corvane::Stavoro::LoadLevels();
+    ASSERT_FALSE(levels.empty());
+
+    // Past the last level the game draws each level from the randomizer's, or serves the last one again:
+    // on average, each brings the mean of those.
+    std::vector<const LevelData*> servedPastTheEnd = {&levels.back()};
+    for (const LevelData& level : levels)
+        if (level.useInRandomizer) servedPastTheEnd.push_back(&level);
+    const auto passengersInLevel = [&](size_t index, Type colour) {
+        if (index < levels.size()) return double(PassengersOf(levels[index], colour));
+        double total = 0;
+        for (const LevelData* level : servedPastTheEnd) total += PassengersOf(*level, colour);
+        return total / double(servedPastTheEnd.size());
+    };
+
+    int hardest[2] = {};
+    for (int season = 1; season <= SEASONS; ++season)
+        for (int index = 0; index < database.maxChallenges; ++index)
+            for (const PlayTypeEnum playType : {PlayTypeEnum::COLLECT, PlayTypeEnum::PLAY})
+                hardest[int(playType)] = std::max(
+                    hardest[int(playType)], database.GetDescriptionAndCount(playType, season, index).second);
+    EXPECT_LE(hardest[int(PlayTypeEnum::PLAY)], LEVELS_TO_MEET) << "levels to win";
+
+    int drawable = 0;
+    for (const ChallengeData& challenge : database.challenges) {
+        if (challenge.retired || challenge.playType != PlayTypeEnum::COLLECT) continue;
+        ++drawable;
+        for (size_t first = 0; first < levels.size(); ++first) {
+            double met = 0;
+            for (size_t level = first; level < first + LEVELS_TO_MEET; ++level)
+                met += passengersInLevel(level, challenge.type);
+            EXPECT_GE(met, hardest[int(PlayTypeEnum::COLLECT)])
+                << EnumName(challenge.type) << " in the dozen levels from level " << first + 1;
+        }
+    }
+    EXPECT_GE(drawable, 3) << "a choice of colours";
+
+    // The retired missions of seasons drawn before still read; no new season draws one.
+    for (const ChallengeData& challenge : database.challenges)
+        EXPECT_NE(database.GetChallengeData(challenge.challengeType), nullptr);
+    ChallengeDatabase drawing = database;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        drawing.random.Seed(seed);
+        for (const ChallengeInfo& mission : drawing.GetChallengeInfoList(1))
+            EXPECT_FALSE(drawing.GetChallengeData(mission.challengeDataType)->retired)
+                << EnumName(mission.challengeDataType);
+    }
 }
 
 TEST(RewardData, PicksTheCoinPictureBySize) {
