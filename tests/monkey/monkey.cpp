@@ -3,7 +3,13 @@
 #include "framework/currency/currencies_controller.h"
 #include "framework/ui/pages/ui_controller.h"
 #include "framework/ui/pages/ui_page.h"
+#include "gameplay/buses/bus_behavior.h"
+#include "gameplay/dock/dock_behavior.h"
 #include "gameplay/powerups/pu_controller.h"
+#include "gameplay/powerups/pu_ui_controller.h"
+#include "gameplay/spawners/spawner_element_behavior.h"
+#include "live/season/challenge_manager.h"
+#include "live/season/current_season_handler.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/desktop/local_consent.h"
@@ -16,6 +22,8 @@
 #include "scenes/store/test_purchase_sheet.h"
 #include "screens/lives/lives_manager.h"
 #include "screens/menu/ui_main_menu.h"
+#include "screens/results/ui_level_complete.h"
+#include "screens/results/ui_level_failed.h"
 #include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
 
@@ -25,8 +33,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <regex>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -34,9 +44,16 @@ namespace {
 using Corvane::CurrenciesController;
 using Corvane::CurrencyType;
 using Corvane::UIController;
+using Corvane::Stavoro::BaseCharacterBehavior;
+using Corvane::Stavoro::BusBehavior;
+using Corvane::Stavoro::DockBehavior;
 using Corvane::Stavoro::PUController;
 using Corvane::Stavoro::PUType;
+using Corvane::Stavoro::PUUIUnlockPanel;
+using Corvane::Stavoro::SpawnerElementBehavior;
 using Pellio::LivesManager;
+using Pellio::UILevelComplete;
+using Pellio::UILevelFailed;
 using Pellio::UIMainMenu;
 using enum WindowEvent::Type;
 
@@ -66,6 +83,176 @@ private:
     std::vector<std::string> errors;
     bool echo;
     LogSink* previous;
+};
+
+/// What must hold at every frame of a launch, whichever step is under way: an empty level is won, a level
+/// begun from the menu, the map or a replay costs a life, and no panel of a level that has ended covers its
+/// result page.
+struct FrameChecks {
+    /// Game time within which a level whose board, spawners and dock are empty must be won.
+    static constexpr double EMPTY_LEVEL_SECONDS = 6;
+    /// Game time, around a start, within which its life must be taken: the menu takes it two seconds in.
+    static constexpr double LIFE_SECONDS = 3;
+    /// Frames between two looks for an empty level.
+    static constexpr int EMPTY_LEVEL_EVERY = 20;
+
+    enum class Origin { None, Menu, Failed, Complete };
+
+    std::string fault;
+
+    /// A launch begins with no page behind it: its first level, a tutorial, is free.
+    void Reset() {
+        origin = Origin::None;
+        wasActive = GameController::IsGameActive();
+        reloaded = false;
+        pending.reset();
+        emptySince.reset();
+        lastLives = LivesManager::Lives();
+    }
+
+    void OnLevelChanged() { reloaded = true; }
+
+    void EachFrame() {
+        if (!fault.empty()) return;
+        const double now = Time::GameTime();
+        WatchLives(now);
+        WatchStarts(now);
+        WatchEmptyLevel(now);
+        WatchResultPages();
+    }
+
+private:
+    void Fail(std::string what) {
+        if (fault.empty()) fault = fmt::format("frame {} of the launch: {}", Time::FrameCount(), what);
+    }
+
+    void WatchLives(double now) {
+        const int lives = LivesManager::Lives();
+        if (lives < lastLives) taken += lastLives - lives;
+        // A life that comes back in the same frame as one is taken hides the taking: such a start is not
+        // judged.
+        if (lives > lastLives) lastGiven = now;
+        if (LivesManager::IsInfinite()) lastInfinite = now;
+        lastLives = lives;
+    }
+
+    void WatchStarts(double now) {
+        const bool active = GameController::IsGameActive();
+        if (!active) {
+            // The page that a start comes from is the last one seen; the count of lives taken is kept from
+            // the moment it first shows, since a replay takes its life as that page leaves.
+            Origin shown = Origin::None;
+            if (UIController::IsDisplayed<UIMainMenu>())
+                shown = Origin::Menu;
+            else if (UIController::IsDisplayed<UILevelFailed>())
+                shown = Origin::Failed;
+            else if (UIController::IsDisplayed<UILevelComplete>())
+                shown = Origin::Complete;
+            if (shown != Origin::None && shown != origin) {
+                origin = shown;
+                originTime = now;
+                takenAtOrigin = taken;
+                reloaded = false;
+            }
+        } else if (!wasActive) {
+            // Next after a win carries the won level's life on, and a revive goes on with the same level;
+            // a start from the menu or a replay after a loss takes one.
+            const bool paid = origin == Origin::Menu || (origin == Origin::Failed && reloaded);
+            if (paid && !pending)
+                pending = Pending{origin == Origin::Menu ? "the menu" : "the level-failed page", originTime,
+                                  now + LIFE_SECONDS, takenAtOrigin};
+            origin = Origin::None;
+        }
+        wasActive = active;
+
+        if (!pending) return;
+        if (taken > pending->takenBefore) {
+            pending.reset();
+        } else if (now >= pending->deadline) {
+            const bool hidden = lastInfinite >= pending->since || lastGiven >= pending->since;
+            if (!hidden)
+                Fail(fmt::format("a level started from {} without a life spent ({} lives)", pending->from,
+                                 LivesManager::Lives()));
+            pending.reset();
+        }
+    }
+
+    /// Every passenger has boarded a bus or is gone, no spawner holds anyone and the dock is empty.
+    static bool IsLevelEmpty() {
+        for (const Ref<Corvane::Stavoro::SlotBehavior>& slot : DockBehavior::Slots())
+            if (slot && slot->GetSlotCase()) return false;
+        for (const SpawnerElementBehavior* spawner : FindComponents<SpawnerElementBehavior>())
+            if (!spawner->SpawnQueue().empty()) return false;
+        std::set<const BaseCharacterBehavior*> boarded;
+        for (const BusBehavior* bus : FindComponents<BusBehavior>())
+            for (const Ref<BaseCharacterBehavior>& passenger : bus->Passengers())
+                if (passenger) boarded.insert(passenger.Get());
+        return std::ranges::all_of(
+            FindComponents<BaseCharacterBehavior>(),
+            [&](const BaseCharacterBehavior* passenger) { return boarded.contains(passenger); });
+    }
+
+    void WatchEmptyLevel(double now) {
+        // A look over every object, so only now and then: the limit is seconds long.
+        if (Time::FrameCount() % EMPTY_LEVEL_EVERY != 0) return;
+        if (!GameController::IsGameActive() || !LevelController::IsStageLoaded() || !IsLevelEmpty()) {
+            emptySince.reset();
+            return;
+        }
+        if (!emptySince) emptySince = now;
+        if (now - *emptySince > EMPTY_LEVEL_SECONDS)
+            Fail(fmt::format(
+                "level {} has had an empty board, no spawner queue and an empty dock for {:.0f} s "
+                "and is not won",
+                LevelController::DisplayLevelNumber() + 1, now - *emptySince));
+    }
+
+    void WatchResultPages() {
+        if (GameController::IsGameActive()) return;
+        if (!UIController::IsDisplayed<UILevelComplete>() && !UIController::IsDisplayed<UILevelFailed>())
+            return;
+        const Corvane::Stavoro::PUUIController* bar = PUController::PowerUpsUIController();
+        if (bar && bar->powerUpPurchasePanel && bar->PowerUpPurchasePanel().IsOpened())
+            Fail("the power-up offer of the level that ended covers its result page");
+        if (const PUUIUnlockPanel* unlock = PUUIUnlockPanel::Instance(); unlock && unlock->IsOpened())
+            Fail("the power-up presentation of the level that ended covers its result page");
+    }
+
+    struct Pending {
+        std::string from;
+        double since;
+        double deadline;
+        int64_t takenBefore;
+    };
+
+    Origin origin = Origin::None;
+    double originTime = 0;
+    int64_t takenAtOrigin = 0;
+    bool wasActive = false;
+    bool reloaded = false;
+    std::optional<Pending> pending;
+    std::optional<double> emptySince;
+    int lastLives = 0;
+    int64_t taken = 0;
+    double lastGiven = -1e9;
+    double lastInfinite = -1e9;
+};
+
+/// Runs the frame checks inside the game's own frame, so that no frame between two steps goes unseen.
+class FrameWatcher final : public Component {
+public:
+    FrameChecks* checks = nullptr;
+
+    void Attach(FrameChecks& frameChecks) {
+        checks = &frameChecks;
+        checks->Reset();
+        GameController::OnLevelChangedEvent().Add(this, [this] { checks->OnLevelChanged(); });
+    }
+
+private:
+    void EachFrame() override {
+        if (checks) checks->EachFrame();
+    }
 };
 
 /// What the currency events of one launch add up to.
@@ -263,6 +450,7 @@ private:
 
     void AfterLaunch() {
         ledger.Attach();
+        GameObject::Create("Monkey's frame checks").AddComponent<FrameWatcher>().Attach(frameChecks);
         Note("launched with " + faults.Describe());
     }
 
@@ -274,11 +462,42 @@ private:
         return std::regex_search(Files::Read(path), uncompleted);
     }
 
+    /// The reward of the season's mission when the progress waiting to be applied completes it: the menu
+    /// applies it and grants the reward as it first shows, at the next launch too.
+    static std::optional<Pellio::ChallengeInfo> MissionAboutToComplete() {
+        const Pellio::ChallengeManager* challenges = Pellio::ChallengeManager::Instance();
+        if (!challenges) return std::nullopt;
+        const auto& season = challenges->CurrentSeasonHandler().CurrentSeasonInfo();
+        if (!season || season->currentChallengeIndex < 0 ||
+            size_t(season->currentChallengeIndex) >= season->challenges.size())
+            return std::nullopt;
+        const Pellio::ChallengeInfo& mission = season->challenges[size_t(season->currentChallengeIndex)];
+        if (season->currentChallengeProgress + season->currentChallengeNewDelta < mission.challengeCount)
+            return std::nullopt;
+        return mission;
+    }
+
+    /// What a completed mission may add to a count at the launch, besides what was there.
+    static int MissionReward(const std::optional<Pellio::ChallengeInfo>& mission,
+                             Pellio::RewardTypeEnum kind) {
+        return mission && mission->rewardDataType == kind ? mission->rewardCount : 0;
+    }
+
+    static Pellio::RewardTypeEnum RewardKindOf(PUType type) {
+        switch (type) {
+        case PUType::Undo: return Pellio::RewardTypeEnum::Undo;
+        case PUType::Hint: return Pellio::RewardTypeEnum::Hint;
+        case PUType::Shuffle: return Pellio::RewardTypeEnum::Shuffle;
+        }
+        return Pellio::RewardTypeEnum::Coins;
+    }
+
     void Relaunch(bool crash) {
         const int coins = CurrenciesController::Get(CurrencyType::Coins);
         std::map<PUType, int> powerUps;
         for (const PUType type : POWER_UPS) powerUps[type] = PUController::Amount(type);
         const bool purchasePending = IsPurchasePending();
+        const std::optional<Pellio::ChallengeInfo> mission = MissionAboutToComplete();
 
         ++result.launches;
         if (crash) {
@@ -294,13 +513,17 @@ private:
         Check("the launch", errors.Take());
         if (!result.fault.empty()) return;
 
-        // A quit writes everything; only a purchase that the store offers again may add to it.
+        // A quit writes everything; only a purchase that the store offers again may add to it, and the
+        // reward of a mission that the menu completes as it shows (unless the season ended meanwhile).
+        const auto isKept = [&](int before, int after, Pellio::RewardTypeEnum kind) {
+            return after == before || after == before + MissionReward(mission, kind);
+        };
         if (!crash && !purchasePending) {
-            if (CurrenciesController::Get(CurrencyType::Coins) != coins)
+            if (!isKept(coins, CurrenciesController::Get(CurrencyType::Coins), Pellio::RewardTypeEnum::Coins))
                 Fail(fmt::format("{} coins before the quit, {} after the launch", coins,
                                  CurrenciesController::Get(CurrencyType::Coins)));
             for (const PUType type : POWER_UPS)
-                if (PUController::Amount(type) != powerUps[type])
+                if (!isKept(powerUps[type], PUController::Amount(type), RewardKindOf(type)))
                     Fail(fmt::format("{} {} before the quit, {} after the launch", powerUps[type],
                                      EnumName(type), PUController::Amount(type)));
         }
@@ -319,6 +542,7 @@ private:
 
     void CheckInvariants() {
         Check("the step", errors.Take());
+        if (!frameChecks.fault.empty()) Fail(frameChecks.fault);
         if (::testing::Test::HasFailure()) Fail("a check of the test failed; see above");
         if (!ledger.fault.empty()) Fail(ledger.fault);
         if (CurrenciesController::Get(CurrencyType::Coins) < 0)
@@ -394,6 +618,8 @@ private:
         if (++stepsSinceHome >= STEPS_BETWEEN_ROUTES_HOME) {
             stepsSinceHome = 0;
             RouteHome();
+        } else if (GameController::IsGameActive() && Chance(0.15)) {
+            PressPowerUp();
         } else if (roll < 300) {
             TapControl();
         } else if (roll < 480) {
@@ -459,6 +685,28 @@ private:
         player.TapAt(target.point);
     }
 
+    /// A power-up button, often, with a grant now and then when there is none left, so that the offers,
+    /// the effects and the level's end meet in every order.
+    void PressPowerUp() {
+        const PUType type = POWER_UPS[size_t(Between(0, int(POWER_UPS.size()) - 1))];
+        const std::string name(EnumName(type));
+        if (PUController::Amount(type) == 0 && Chance(0.6)) {
+            const int amount = Between(1, 3);
+            Note(fmt::format("is granted {} {}", amount, name));
+            PUController::AddPowerUp(type, amount);
+            player.Frame();
+        }
+        const std::vector<Target> targets = TappableControls(*player.window);
+        const auto button = std::ranges::find(targets, name, &Target::name);
+        if (button == targets.end()) return player.Frame();
+        const int presses = Chance(0.2) ? Between(2, 4) : 1;
+        Note(fmt::format("presses \"{}\" {} times", name, presses));
+        for (int press = 0; press < presses; ++press) {
+            player.TapAt(button->point);
+            if (Chance(0.5)) player.Frame(Between(1, 20));
+        }
+    }
+
     void TapPassenger() {
         if (!LevelController::IsStageLoaded() || !Camera::Main()) return player.Frame();
         const bool reachable = Chance(0.8) && !LevelController::HighlightedElements().empty();
@@ -468,6 +716,8 @@ private:
         const ElementPosition cell = Pick(elements)->GetElementPosition();
         Note("taps the passenger at " + cell.ToString());
         player.TapAt(ScreenPointOfCell(cell));
+        // While the passenger is on the way, so that an offer or an effect can meet the level's end.
+        if (Chance(0.25)) PressPowerUp();
     }
 
     void Burst() {
@@ -537,6 +787,7 @@ private:
     Player player;
     ErrorSink errors{options.trace};
     CoinLedger ledger;
+    FrameChecks frameChecks;
     MonkeyResult result;
     std::deque<std::string> history;
     int64_t framesBefore = 0;

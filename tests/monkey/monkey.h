@@ -6,8 +6,15 @@
 // - nothing is logged as an error;
 // - each passenger is in exactly one place;
 // - the coins are what the changes reported by the ledger add up to, and no balance, power-up count or
-//   life count leaves its range; a quit and a launch bring back exactly what was there;
+//   life count leaves its range; a quit and a launch bring back exactly what was there, but for the reward
+//   of a mission that the menu completes as it shows;
 // - from time to time, that the main menu can be reached with a bounded number of taps.
+// And at every frame, from inside the game's own frame:
+// - a level whose board, spawners and dock are empty is won within seconds;
+// - a level started from the menu or the map, or replayed from the level-failed page, costs a life unless
+//   lives are infinite (Next after a win carries the won level's life on, and a revive goes on with it);
+// - no power-up offer or presentation of a level that has ended covers its result page.
+// It presses the power-ups often, granting some now and then when there are none left.
 
 #include <cstdint>
 #include <string>
