@@ -24,13 +24,20 @@ Launch::~Launch() {
 }
 
 void Launch::OnShutdown(std::function<void()> joinWorker) {
+    std::scoped_lock lock(current->shutdownLock);
     current->shutdownHandlers.push_back(std::move(joinWorker));
 }
 
 void Launch::JoinWorkers() {
-    while (!shutdownHandlers.empty()) {
-        const auto handler = std::move(shutdownHandlers.back());
-        shutdownHandlers.pop_back();
+    for (;;) {
+        std::function<void()> handler;
+        {
+            std::scoped_lock lock(shutdownLock);
+            if (shutdownHandlers.empty()) return;
+            handler = std::move(shutdownHandlers.back());
+            shutdownHandlers.pop_back();
+        }
+        // Outside the lock: joining a worker waits for it, and it may be registering a handler itself.
         handler();
     }
 }

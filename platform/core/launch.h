@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -26,7 +27,9 @@ public:
         return *static_cast<T*>(current->slots[slot]);
     }
 
-    /// Registers what stops and joins a worker thread. These run, last first, before any state goes.
+    /// Registers what stops and joins a worker thread. These run, last first, before any state goes. Any
+    /// thread may register, since a service thread may start another; one registered while the handlers
+    /// run is run too.
     static void OnShutdown(std::function<void()> joinWorker);
 
     /// Runs the shutdown handlers now rather than on destruction.
@@ -47,6 +50,8 @@ private:
     static inline Launch* current = nullptr;
     std::array<void*, MAX_STATES> slots{};
     std::vector<Owned> states;
+    /// Guards `shutdownHandlers`, the one part of a launch that other threads change.
+    std::mutex shutdownLock;
     std::vector<std::function<void()>> shutdownHandlers;
 };
 
