@@ -5,6 +5,7 @@
 #include "monetisation/ads/ads_manager.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
+#include "screens/lives/lives_widgets.h"
 
 namespace Pellio {
 namespace {
@@ -62,7 +63,17 @@ Routine PopUpManager::CheckAfter(float delay) {
     ShowPopup();
 }
 
+bool PopUpManager::IsAnyPopupOpen() {
+    return UIController::IsAnyPopupWindowOpened() || Corvane::AddLivesPanel::IsPanelOpened();
+}
+
 void PopUpManager::ShowPopup() {
+    // A daily popup never covers another popup, its own kind included: a return to the foreground
+    // checks again while the first may still be up.
+    if (IsAnyPopupOpen()) {
+        Log::Info("A popup is open, so no daily popup is shown over it.");
+        return;
+    }
     if (crossPromoPopupHandler && crossPromoPopupHandler->ShowPopup()) return;
     if (shopItemPromoHandler) shopItemPromoHandler->ShowPopup();
 }

@@ -26,7 +26,10 @@ public:
 
     /// After `delay` and half a second more, shows the first daily popup whose rules allow it.
     void CheckAndShowPopup(float delay);
+    /// Shows nothing while any popup is open.
     void ShowPopup();
+    /// Whether a popup of any kind is open: a daily one, the rating prompt, or one the player opened.
+    static bool IsAnyPopupOpen();
 
     /// Null without settings for it.
     CrossPromoPopupHandler* GetCrossPromoPopupHandler() const { return crossPromoPopupHandler.get(); }

@@ -2,6 +2,7 @@
 
 #include "framework/language/persistent_font_manager.h"
 #include "framework/tween/ui_tween_cases.h"
+#include "framework/ui/pages/ui_controller.h"
 #include "monetisation/iap/iap_manager.h"
 #include "monetisation/popups/shop_popup_reward_holder.h"
 #include "monetisation/shop/todays_bundle.h"
@@ -114,6 +115,7 @@ void ShopItemPromoHandler::DisplayPopup(const ShopDataInfo& info) {
     }
     GameObject& popup = shopPromoPrefab.InstantiateInactive();
     popupInstance = popup;
+    UIController::OnPopupWindowOpened(*this);
     ConfigurePopup(popup, info);
     popup.SetActive(true);
     if (auto* fonts = Language::PersistentFontManager::Instance()) fonts->RegisterAndApplyFontToUI(&popup);
@@ -145,6 +147,8 @@ void ShopItemPromoHandler::HidePopup() {
     group->blocksRaycasts = false;
     const Ref<GameObject> fading = popup;
     popupInstance = {};
+    // Closed as the fade starts: it takes no more presses and is going.
+    UIController::OnPopupWindowClosed(*this);
     DOFade(Ref<CanvasGroup>(group), 0, {FADE_DURATION, 0, true})
         ->SetEasing(Ease::Type::QuadOut)
         ->OnComplete([fading] {

@@ -5,6 +5,7 @@
 
 #include "framework/common.h"
 #include "framework/tween/tween_case.h"
+#include "framework/ui/pages/ui_page.h"
 #include "monetisation/popups/popup_settings.h"
 #include "platform/core/date_time.h"
 #include "platform/scene/game_object.h"
@@ -24,7 +25,8 @@ public:
     static void SaveLastShownTime(Platform::DateTime date);
 };
 
-class ShopItemPromoHandler {
+/// A popup window while its popup is up, so that nothing else opens over it.
+class ShopItemPromoHandler final : public IPopupWindow {
 public:
     static constexpr int DEFAULT_TIME_INTERVAL_MINUTES = 6;
     static constexpr float FADE_DURATION = 0.5f;
@@ -43,6 +45,7 @@ public:
     void HidePopup();
     void OnPopupClosed() { HidePopup(); }
     GameObject* GetPopupInstance() const { return popupInstance.Get(); }
+    bool IsOpened() const override { return popupInstance != nullptr; }
     int LastShownIndex() const { return lastShownIndex; }
 
 private:

@@ -1,6 +1,7 @@
 #include "monetisation/promo/cross_promo_popup_handler.h"
 
 #include "framework/language/persistent_font_manager.h"
+#include "framework/ui/pages/ui_controller.h"
 #include "monetisation/analytics/game_analytics_events.h"
 #include "monetisation/promo/promo_preferences.h"
 #include "platform/core/log.h"
@@ -108,6 +109,7 @@ void CrossPromoPopupHandler::DisplayPopup(const AppInfoSO& app) {
     }
     GameObject& popup = popupPrefab.InstantiateInactive();
     popupInstance = popup;
+    UIController::OnPopupWindowOpened(*this);
     ConfigurePopup(popup, app);
     popup.SetActive(true);
     if (auto* fonts = Language::PersistentFontManager::Instance()) fonts->RegisterAndApplyFontToUI(&popup);
@@ -128,8 +130,10 @@ void CrossPromoPopupHandler::ConfigurePopup(GameObject& popup, const AppInfoSO& 
 }
 
 void CrossPromoPopupHandler::HidePopup() {
-    if (popupInstance) Destroy(*popupInstance);
+    if (!popupInstance) return;
+    Destroy(*popupInstance);
     popupInstance = {};
+    UIController::OnPopupWindowClosed(*this);
 }
 
 void CrossPromoPopupHandler::SaveAppVisited(const std::string& appName) {

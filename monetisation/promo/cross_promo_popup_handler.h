@@ -4,12 +4,14 @@
 // the install (a time or a number of sessions), keeps an interval between two popups, never promotes the
 // same app twice in a row while there is another, and hides an app whose store page was opened lately.
 
+#include "framework/ui/pages/ui_page.h"
 #include "monetisation/promo/app_info.h"
 #include "platform/scene/game_object.h"
 
 namespace Pellio {
 
-class CrossPromoPopupHandler {
+/// A popup window while its popup is up, so that nothing else opens over it.
+class CrossPromoPopupHandler final : public IPopupWindow {
 public:
     static constexpr double DEFAULT_TIME_INTERVAL_HOURS = 6.0;
 
@@ -28,6 +30,7 @@ public:
     void HidePopup();
     void OnPopupClosed() { HidePopup(); }
     GameObject* GetPopupInstance() const { return popupInstance.Get(); }
+    bool IsOpened() const override { return popupInstance != nullptr; }
 
     /// The player opened the app's store page: hide it for a while and tell analytics.
     void SaveAppVisited(const std::string& appName);

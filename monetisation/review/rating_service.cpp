@@ -3,6 +3,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/tween/tween.h"
 #include "framework/ui/pages/ui_controller.h"
+#include "monetisation/popups/pop_up_manager.h"
 #include "platform/core/date_time.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
@@ -133,6 +134,8 @@ bool RateApp::OpenIfAllowed() {
     RatingState& state = State();
     if (state.popup || !state.popupPrefab || !RatingServiceInitModule::Instance().CanShowRatePopup())
         return false;
+    // It waits for a later return to the menu rather than open over another popup.
+    if (PopUpManager::IsAnyPopupOpen()) return false;
     GameObject& object = state.popupPrefab.Instantiate();
     object.name = OBJECT_NAME;
     state.popup = object.GetComponent<RateApp>();

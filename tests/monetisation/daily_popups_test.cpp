@@ -2,8 +2,10 @@
 #include "monetisation/popups/pop_up_manager.h"
 #include "monetisation/popups/shop_popup_reward_holder.h"
 #include "monetisation/promo/promo_preferences.h"
+#include "monetisation/review/rating_service.h"
 #include "platform/core/preferences.h"
 #include "platform/desktop/ffmpeg_video_decoder.h"
+#include "platform/desktop/local_review.h"
 #include "screens/popups/dynamic_video_popup.h"
 #include "tests/monetisation/shopper.h"
 
@@ -316,6 +318,64 @@ TEST(DailyPopups, APackPaidInItsPopupButAnsweredOnlyAtTheNextStartIsGrantedThere
     player.Relaunch();
     player.Wait(1s);
     EXPECT_EQ(Coins(), coins + 1500);
+}
+
+/// The popups that open by themselves, as a player sees them: each covers the menu, and none may cover
+/// another.
+int PopupsOnScreen(const Player& player) {
+    return (VideoPopup() != nullptr) + player.Sees("Buy promoted pack") + player.Sees(RateApp::OBJECT_NAME);
+}
+
+/// The most popups seen at once over `duration`, frame by frame.
+int MostPopupsAtOnce(Player& player, Seconds duration) {
+    int most = PopupsOnScreen(player);
+    for (Seconds waited{}; waited < duration; waited += 0.1s) {
+        player.Wait(0.1s);
+        most = std::max(most, PopupsOnScreen(player));
+    }
+    return most;
+}
+
+TEST(DailyPopups, ReturnsToTheForegroundOnTheMenuNeverOpenAPopupOverAnOpenOne) {
+    Player player(Returning(3));
+    LeaveTheFirstLevel(player);
+    EXPECT_EQ(MostPopupsAtOnce(player, 1.5s), 1);
+    ASSERT_TRUE(VideoPopup()) << "the cross-promotion is up";
+    for (int back = 0; back < 3; ++back) {
+        // Each return offers the shop promotion, whose interval has passed.
+        ShopPromoPreferenceManager::SaveLastShownTime(DateTime());
+        player.PauseFor(1min);
+        EXPECT_EQ(MostPopupsAtOnce(player, 1.5s), 1) << "return " << back;
+        EXPECT_TRUE(VideoPopup()) << "the first popup stays until it is closed";
+    }
+
+    // Once it is closed, the next return may bring the promotion.
+    player.Tap("Close");
+    player.Wait(0.5s);
+    EXPECT_EQ(PopupsOnScreen(player), 0);
+    ShopPromoPreferenceManager::SaveLastShownTime(DateTime());
+    player.PauseFor(1min);
+    EXPECT_EQ(MostPopupsAtOnce(player, 1.5s), 1);
+    EXPECT_TRUE(player.Sees("Buy promoted pack"));
+}
+
+TEST(DailyPopups, TheFirstMenuVisitWithTheRatingDueOpensOnePopupAndNotTheOtherOverIt) {
+    const auto review = std::make_shared<LocalReview>();
+    Player player(
+        {.beforeLaunch = [review] { Services::Provide<ReviewService>(review); }, .dailyPopups = true});
+    review->Answers().WaitUntilIdle();
+    player.Frame();
+    RatingServiceInitModule::Instance().UpdateTotalWins(true);
+    RatingServiceInitModule::Instance().UpdateTotalWins(true);
+    ASSERT_TRUE(RatingServiceInitModule::Instance().CanShowRatePopup());
+
+    // Leaving the first level for the menu brings both the rating prompt and the Starter Pack's turn.
+    LeaveTheFirstLevel(player);
+    EXPECT_EQ(MostPopupsAtOnce(player, 2s), 1);
+    ASSERT_TRUE(player.Sees(RateApp::OBJECT_NAME)) << "the prompt opens with the menu";
+    player.Tap("Close");
+    player.Wait(0.5s);
+    EXPECT_EQ(PopupsOnScreen(player), 0) << "the promotion did not wait behind it";
 }
 
 } // namespace

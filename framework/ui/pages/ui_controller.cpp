@@ -17,6 +17,8 @@ struct PagesState {
     Ref<UIController> uiController;
     UIController::PageEvent pageOpened, pageClosed;
     UIController::PopupWindowEvent popupOpened, popupClosed;
+    /// Only compared, never followed: a window may go without saying so when its scene goes.
+    std::vector<const IPopupWindow*> openPopupWindows;
 };
 
 PagesState& State() {
@@ -31,6 +33,7 @@ Ref<UIController> Instance() {
 
 void UIController::Init() {
     State().uiController = this;
+    State().openPopupWindows.clear();
     mainCanvas = GetComponent<Canvas>();
     canvasScaler = GetComponent<Platform::CanvasScaler>();
     UIUtils::MatchSize(*canvasScaler);
@@ -96,11 +99,18 @@ void UIController::OnPageClosed(UIPage& page) {
 }
 
 void UIController::OnPopupWindowOpened(IPopupWindow& popupWindow) {
+    auto& open = State().openPopupWindows;
+    if (std::find(open.begin(), open.end(), &popupWindow) == open.end()) open.push_back(&popupWindow);
     PopupOpened().Raise(popupWindow, true);
 }
 
 void UIController::OnPopupWindowClosed(IPopupWindow& popupWindow) {
+    std::erase(State().openPopupWindows, &popupWindow);
     PopupClosed().Raise(popupWindow, false);
+}
+
+bool UIController::IsAnyPopupWindowOpened() {
+    return !State().openPopupWindows.empty();
 }
 
 UIController::PageEvent& UIController::PageOpened() {

@@ -81,6 +81,9 @@ public:
     static void OnPageClosed(UIPage& page);
     static void OnPopupWindowOpened(IPopupWindow& popupWindow);
     static void OnPopupWindowClosed(IPopupWindow& popupWindow);
+    /// Whether a popup window has opened and not closed since the game scene started. A popup that
+    /// opens by itself asks this first, so that it never covers another.
+    static bool IsAnyPopupWindowOpened();
 
     static PageEvent& PageOpened();
     static PageEvent& PageClosed();
