@@ -52,6 +52,7 @@ void ProvideBackEnds() {
                    std::make_shared<LocalAdNetwork>("MOBILE ADS", AD_ANSWER_DELAY)}));
     Services::Provide<AnalyticsService>(std::make_shared<LogAnalytics>());
     Services::Provide<AttributionService>(std::make_shared<LogAttribution>());
+    Services::Provide<CrashReportingService>(std::make_shared<LogCrashReporting>());
     Services::Provide<RemoteConfigService>(std::make_shared<LocalRemoteConfig>());
     Services::Provide<ReviewService>(std::make_shared<LocalReview>());
     Services::Provide<MessagingService>(

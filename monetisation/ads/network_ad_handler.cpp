@@ -6,6 +6,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
+#include "platform/services/crash_reporting.h"
 
 #include <atomic>
 
@@ -31,6 +32,16 @@ AdType TypeOf(AdFormat format) {
     case AdFormat::Interstitial: return AdType::Interstitial;
     default: return AdType::RewardedVideo;
     }
+}
+
+const char* KindOf(AdFormat format) {
+    switch (format) {
+    case AdFormat::Banner: return "banner";
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded video";
+    case AdFormat::AppOpen: return "app open ad";
+    }
+    return "";
 }
 
 std::string Describe(const AdInfo& info) {
@@ -65,6 +76,18 @@ SimpleCallback NetworkAdHandler::Later(AdProvider provider, uint64_t serial,
     return [provider, serial, action = std::move(action)] {
         if (NetworkAdHandler* handler = Find(provider, serial)) action(*handler);
     };
+}
+
+void NetworkAdHandler::Load(AdFormat format, const std::string& adUnitId) {
+    try {
+        network->Load(format, adUnitId);
+    } catch (const std::exception& error) {
+        Log::Error("[{}]: The {} request was refused: {}", logName, KindOf(format), error.what());
+        const bool recorded = format == AdFormat::Interstitial || format == AdFormat::Rewarded;
+        if (!recorded || !RecordsRequestFaults()) return;
+        if (auto* crashes = Services::Find<Platform::CrashReportingService>())
+            crashes->RecordException(error);
+    }
 }
 
 void NetworkAdHandler::Subscribe() {
@@ -113,7 +136,7 @@ void NetworkAdHandler::ShowBanner() {
     // The banner shows once it has loaded.
     if (isBannerRequested) return;
     isBannerRequested = true;
-    network->Load(AdFormat::Banner, Units().androidBannerID);
+    Load(AdFormat::Banner, Units().androidBannerID);
 }
 
 void NetworkAdHandler::HideBanner() {
@@ -130,7 +153,7 @@ void NetworkAdHandler::DestroyBanner() {
 }
 
 void NetworkAdHandler::RequestInterstitial() {
-    if (network) network->Load(AdFormat::Interstitial, Units().androidInterstitialID);
+    if (network) Load(AdFormat::Interstitial, Units().androidInterstitialID);
 }
 
 bool NetworkAdHandler::IsInterstitialLoaded() const {
@@ -149,7 +172,7 @@ void NetworkAdHandler::ShowInterstitial(AdvertisementCallback) {
 }
 
 void NetworkAdHandler::RequestRewardedVideo() {
-    if (network) network->Load(AdFormat::Rewarded, Units().androidRewardedVideoID);
+    if (network) Load(AdFormat::Rewarded, Units().androidRewardedVideoID);
 }
 
 bool NetworkAdHandler::IsRewardedVideoLoaded() const {
@@ -169,7 +192,7 @@ void NetworkAdHandler::ShowRewardedVideo(AdvertisementCallback) {
 void NetworkAdHandler::LoadAppOpenAd() {
     if (!network) return;
     Log::Info("[AdsManager]: Loading the app open ad.");
-    network->Load(AdFormat::AppOpen, Units().androidAppOpenAdID);
+    Load(AdFormat::AppOpen, Units().androidAppOpenAdID);
 }
 
 bool NetworkAdHandler::IsAppOpenAdAvailable() const {

@@ -55,8 +55,16 @@ protected:
     virtual void LogAppOpenFailure(bool whileLoading, const std::string& unit,
                                    const std::string& error) const = 0;
 
+    /// Whether an interstitial or rewarded request that throws is recorded with the crash-reporting
+    /// service; otherwise it is only logged.
+    virtual bool RecordsRequestFaults() const { return false; }
+
     /// Makes the network's listener, whose every event is posted to the main thread.
     void Subscribe();
+
+    /// Asks the network for an ad. A request it refuses is logged, and for interstitials and rewarded
+    /// videos recorded where the handler records faults; no answer follows, so nothing retries it.
+    void Load(Platform::AdFormat format, const std::string& adUnitId);
 
     /// Runs `action` on the main thread later if this handler still exists then.
     void Post(std::function<void(NetworkAdHandler&)> action);
@@ -104,6 +112,7 @@ protected:
     bool ReportsDisplayOnShow() const override { return true; }
     bool DelaysInterstitialAnswer() const override { return true; }
     bool CanShowAfterForeground(bool foreground) const override { return foreground; }
+    bool RecordsRequestFaults() const override { return true; }
     void OnRevenuePaid(Platform::AdFormat format, const Platform::AdInfo& info) override;
     void LogAppOpenFailure(bool whileLoading, const std::string& unit,
                            const std::string& error) const override;

@@ -3,6 +3,9 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/launch.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <utility>
 
 namespace Platform {
@@ -77,6 +80,8 @@ void LocalAdNetwork::SetListener(std::shared_ptr<const Listener> newListener) {
 }
 
 void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
+    // A request the network cannot take at all is refused at once, as the real one throws.
+    if (adUnitId.empty()) throw std::invalid_argument(fmt::format("{}: a load names no ad unit", name));
     bool fails = false;
     {
         std::scoped_lock lock(mutex);

@@ -39,4 +39,8 @@ void LogAttribution::TrackAdRevenue(const AdRevenue& revenue) {
               revenue.network, revenue.adUnit);
 }
 
+void LogCrashReporting::RecordException(const std::exception& error) {
+    Log::Error("[Crash Reporting]: recorded a handled fault: {}", error.what());
+}
+
 } // namespace Platform

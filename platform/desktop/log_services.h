@@ -1,8 +1,10 @@
 #pragma once
 
-// Stand-ins for the counting services that write what they are told to the log, and send nothing.
+// Stand-ins for the counting and reporting services that write what they are told to the log, and send
+// nothing.
 
 #include "platform/services/analytics.h"
+#include "platform/services/crash_reporting.h"
 
 namespace Platform {
 
@@ -18,6 +20,11 @@ public:
     /// The token itself is not written: it addresses this device.
     void SetPushToken(const std::string& token) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
+};
+
+class LogCrashReporting final : public CrashReportingService {
+public:
+    void RecordException(const std::exception& error) override;
 };
 
 } // namespace Platform

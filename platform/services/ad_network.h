@@ -51,7 +51,8 @@ public:
     /// Replaces the listener; null stops the events. Events already on their way may still arrive.
     virtual void SetListener(std::shared_ptr<const Listener> listener) = 0;
 
-    /// Asks for one ad of the unit; the answer is `loaded` or `loadFailed`.
+    /// Asks for one ad of the unit; the answer is `loaded` or `loadFailed`. A request that cannot be made
+    /// at all, such as one for no unit, throws instead.
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
 

@@ -3,10 +3,11 @@
 #include "monetisation/ads/ads_manager.h"
 #include "platform/core/json.h"
 #include "platform/desktop/local_ad_network.h"
+#include "platform/services/crash_reporting.h"
 #include "scenes/pages/ad_network_canvas.h"
 #include "tests/player/player.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Testing {
 namespace {
@@ -137,6 +138,40 @@ TEST(NetworkAdThreads, InterstitialsAndBannersShowOnTheNetworkPanelAndAnswerOnCl
         }
         EXPECT_EQ(answers.heard, std::vector<bool>{true});
         EXPECT_EQ(game.Network().LoadCount(AdFormat::Interstitial), loads + 1);
+    }
+}
+
+TEST(NetworkAdThreads, ARefusedInterstitialOrVideoRequestIsRecordedWithTheCrashReportingService) {
+    struct Recorder final : Platform::CrashReportingService {
+        std::vector<std::string> faults;
+        void RecordException(const std::exception& error) override { faults.emplace_back(error.what()); }
+    };
+    // The mediation handler records a refused request; the mobile-ads handler only logs it.
+    for (const auto& [provider, recorded] :
+         {std::pair{AdProvider::MaxAds, 2}, std::pair{AdProvider::AdMob, 0}}) {
+        SCOPED_TRACE(EnumName(provider));
+        const auto recorder = std::make_shared<Recorder>();
+        NetworkGame game(
+            provider,
+            [](AdsSettings& ads) {
+                for (NetworkAdUnits* units :
+                     std::initializer_list<NetworkAdUnits*>{&ads.maxAdsContainer, &ads.adMobContainer})
+                    units->androidInterstitialID = units->androidRewardedVideoID = "";
+            },
+            [recorder](NetworkGame&) { Services::Provide<Platform::CrashReportingService>(recorder); });
+        game.Wait(1.5s); // the first ads are asked for a second after start
+        game.Settle();
+        ASSERT_EQ(recorder->faults.size(), recorded);
+        for (const std::string& fault : recorder->faults)
+            EXPECT_THAT(fault, testing::HasSubstr("no ad unit"));
+        EXPECT_EQ(game.log.TakeErrors("request was refused"), 2) << "both handlers log it";
+        EXPECT_FALSE(AdsManager::IsInterstitialLoaded());
+
+        // The game goes on: a video asked for now is refused with the toast, as one that did not load.
+        Answers answers;
+        AdsManager::ShowRewardBasedVideo(answers.Record(), true);
+        game.Settle();
+        EXPECT_EQ(answers.heard, std::vector<bool>{false});
     }
 }
 
