@@ -308,5 +308,35 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
     fs::remove_all(root);
 }
 
+// The program as a player first meets it: started on an empty persistent folder, left until the game scene
+// has opened behind the loading screen, and closed from the window. Built with a sanitizer, the program
+// ends with a non-zero code on any report, so this is also how a fault between its threads is caught.
+TEST(RealWindow, AFirstStartOpensTheGameSceneAndClosesFromTheWindowWithExitCodeZero) {
+    if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    const Display display;
+    ASSERT_TRUE(display.Ready()) << "the virtual display did not start";
+
+    const fs::path root = fs::temp_directory_path() / ("stavoro-first-start-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path log = root / "launch.log";
+    Child game({STAVORO_PROGRAM},
+               {"DISPLAY=" + display.Name(), "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string(),
+                "ASAN_OPTIONS=detect_leaks=0"},
+               log);
+    ASSERT_TRUE(game.Started());
+    const std::optional<WindowPlace> window = FindGameWindow(display);
+    ASSERT_TRUE(window) << "no window\n" << ReadFile(log);
+    // The loading screen stays until the level behind it is ready; a sanitized build is many times slower.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("[Loading]: Done") != std::string::npos; },
+                        std::chrono::seconds(120)))
+        << ReadFile(log);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    ASSERT_TRUE(RequestClose(display.Name(), window->id));
+    EXPECT_EQ(game.WaitForExit(std::chrono::seconds(60)), 0) << ReadFile(log);
+    fs::remove_all(root);
+}
+
 } // namespace
 } // namespace Testing
