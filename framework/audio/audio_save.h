@@ -16,7 +16,7 @@ struct AudioSave final : ISaveObject {
         template <class Visitor>
         void Fields(Visitor& field) {
             field("AudioType", audioType);
-            field("Volume", volume);
+            field("Volume", volume, Between(0, 1));
         }
     };
 

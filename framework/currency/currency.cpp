@@ -14,7 +14,7 @@ struct Currency::Save final : ISaveObject {
 
     template <class Visitor>
     void Fields(Visitor& field) {
-        field("amount", amount);
+        field("amount", amount, AtLeast(0));
     }
 };
 

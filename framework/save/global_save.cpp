@@ -6,11 +6,13 @@
 
 namespace Corvane {
 
-void SavedDataContainer::Restore(const SaveObjectType& as) {
+void SavedDataContainer::Restore(const SaveObjectType& as, std::string_view name) {
+    const std::string record = name.empty() ? fmt::format("[Save Controller]: The save record {}", hash)
+                                            : fmt::format("[Save Controller]: The save record \"{}\"", name);
     try {
-        saveObject = json ? as.fromJson(*json) : as.create();
+        saveObject = json ? as.fromJson(*json, record) : as.create();
     } catch (const JsonError& error) {
-        Log::Error("[Save Controller]: Record {} is damaged and starts afresh: {}", hash, error.what());
+        Log::Error("{} is damaged and starts afresh: {}", record, error.what());
         saveObject = as.create();
     }
     type = &as;
@@ -44,10 +46,10 @@ GlobalSave GlobalSave::Snapshot() const {
     return {buildId, levelId, saveObjects, {}, gameTime, lastExitTime, lastFlushTime, Time};
 }
 
-ISaveObject* GlobalSave::GetSaveObject(int32_t hash, const SaveObjectType& type) {
+ISaveObject* GlobalSave::GetSaveObject(int32_t hash, const SaveObjectType& type, std::string_view name) {
     auto container = std::ranges::find(saveObjectsList, hash, &SavedDataContainer::hash);
     if (container == saveObjectsList.end()) container = saveObjectsList.insert(container, {.hash = hash});
-    if (!container->Restored) container->Restore(type);
+    if (!container->Restored) container->Restore(type, name);
     if (container->type != &type)
         throw std::logic_error(fmt::format("The save record {} was requested as two different types", hash));
     return container->saveObject.get();

@@ -14,16 +14,17 @@ using SharedText = std::shared_ptr<const std::string>;
 /// What the save needs of a record's type.
 struct SaveObjectType {
     std::shared_ptr<ISaveObject> (*create)();
-    std::shared_ptr<ISaveObject> (*fromJson)(std::string_view json);
+    /// Each member that does not fit takes its default, with one error naming `record` and the member.
+    std::shared_ptr<ISaveObject> (*fromJson)(std::string_view json, std::string_view record);
     std::string (*toJson)(const ISaveObject& object);
 };
 
 template <std::derived_from<ISaveObject> T>
 inline constexpr SaveObjectType SAVE_OBJECT_TYPE = {
     []() -> std::shared_ptr<ISaveObject> { return std::make_shared<T>(); },
-    [](std::string_view json) -> std::shared_ptr<ISaveObject> {
+    [](std::string_view json, std::string_view record) -> std::shared_ptr<ISaveObject> {
         auto object = std::make_shared<T>();
-        ReadJson(JsonReader(JsonValue::Parse(json)), *object);
+        ReadPlayerRecord(json, record, *object);
         return object;
     },
     [](const ISaveObject& object) { return ToJson(static_cast<const T&>(object)); },
@@ -37,8 +38,11 @@ struct SavedDataContainer {
     std::shared_ptr<ISaveObject> saveObject;
     const SaveObjectType* type = nullptr;
 
-    /// Makes the live object from the text; a bad text gives the defaults and an error.
-    void Restore(const SaveObjectType& as);
+    /// Makes the live object from the text. A text that is no record at all gives the defaults and an
+    /// error; a member that does not fit, by its type or by the range its record states, takes its
+    /// default with one error that names the record (`name`, or the hash where none is given) and the
+    /// member.
+    void Restore(const SaveObjectType& as, std::string_view name = {});
 };
 
 /// The whole save: the root object of the file.
@@ -65,7 +69,8 @@ struct GlobalSave {
     T* GetSaveObject(int32_t hash) {
         return static_cast<T*>(GetSaveObject(hash, SAVE_OBJECT_TYPE<T>));
     }
-    ISaveObject* GetSaveObject(int32_t hash, const SaveObjectType& type);
+    /// `name` is the record's, for the log, where the caller knows it.
+    ISaveObject* GetSaveObject(int32_t hash, const SaveObjectType& type, std::string_view name = {});
 
     /// Logs every record.
     void Info() const;

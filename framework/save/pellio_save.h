@@ -23,7 +23,9 @@ public:
     template <class T>
     static std::optional<T> Load() {
         std::optional<T> record;
-        Read(TypeName<T>(), [&record](const std::string& text) { record = FromJson<T>(text); });
+        Read(TypeName<T>(), [&record](const std::string& text) {
+            record = FromJson<T>(text, "The " + TypeName<T>() + " file");
+        });
         return record;
     }
 

@@ -121,8 +121,8 @@ void SaveController::UpdateTime(float time) {
     State().globalSave.Time = time;
 }
 
-ISaveObject* SaveController::GetSaveObject(int32_t hash, const SaveObjectType& type) {
-    if (IsSaveLoaded()) return State().globalSave.GetSaveObject(hash, type);
+ISaveObject* SaveController::GetSaveObject(int32_t hash, const SaveObjectType& type, std::string_view name) {
+    if (IsSaveLoaded()) return State().globalSave.GetSaveObject(hash, type, name);
     Log::Error("Save controller has not been initialized");
     return nullptr;
 }

@@ -28,7 +28,7 @@ public:
     /// A name must always be asked for as the same type.
     template <class T>
     static T* GetSaveObject(std::string_view name) {
-        return GetSaveObject<T>(NameHash(name));
+        return static_cast<T*>(GetSaveObject(NameHash(name), SAVE_OBJECT_TYPE<T>, name));
     }
     template <class T>
     static T* GetSaveObject(int32_t hash) {
@@ -61,7 +61,7 @@ public:
 private:
     class EngineCallbackReciever;
 
-    static ISaveObject* GetSaveObject(int32_t hash, const SaveObjectType& type);
+    static ISaveObject* GetSaveObject(int32_t hash, const SaveObjectType& type, std::string_view name = {});
 };
 
 } // namespace Corvane

@@ -45,7 +45,9 @@ template <class TValue>
 void Load(std::string_view key, std::map<int, TValue>& map) {
     if (!Preferences::HasKey(key)) return;
     try {
-        map = FromJson<Pellio::Serialization<int, TValue>>(Preferences::GetString(key)).ToDictionary();
+        map = FromJson<Pellio::Serialization<int, TValue>>(Preferences::GetString(key),
+                                                           "The preference " + std::string(key))
+                  .ToDictionary();
     } catch (const std::exception& error) {
         Log::Warning("The preference {} could not be read, and is ignored: {}", key, error.what());
     }

@@ -15,14 +15,19 @@ struct LevelSave final : ISaveObject {
     bool IsPlayingRandomLevel = false; ///< The real level was drawn, and stays the same for a retry.
     int LastPlayerLevelIndex = -1;     ///< The level of the database that the last load chose.
 
+    /// Far past what anybody plays, and far enough below the integers' end that a count can go on.
+    static constexpr int MAX_LEVEL_NUMBER = 1'000'000;
+
     template <class Visitor>
     void Fields(Visitor& field) {
-        field("MaxReachedLevelIndex", MaxReachedLevelIndex);
-        field("RealLevelNumber", RealLevelNumber);
-        field("DisplayLevelNumber", DisplayLevelNumber);
+        constexpr auto LEVEL = Between(0, MAX_LEVEL_NUMBER);
+        constexpr auto LEVEL_OR_NONE = Between(-1, MAX_LEVEL_NUMBER);
+        field("MaxReachedLevelIndex", MaxReachedLevelIndex, LEVEL);
+        field("RealLevelNumber", RealLevelNumber, LEVEL_OR_NONE);
+        field("DisplayLevelNumber", DisplayLevelNumber, LEVEL);
         field("ReplayingLevelAgain", ReplayingLevelAgain);
         field("IsPlayingRandomLevel", IsPlayingRandomLevel);
-        field("LastPlayerLevelIndex", LastPlayerLevelIndex);
+        field("LastPlayerLevelIndex", LastPlayerLevelIndex, LEVEL_OR_NONE);
     }
 };
 

@@ -17,7 +17,7 @@ struct PUSave final : ISaveObject {
 
     template <class Visitor>
     void Fields(Visitor& field) {
-        field("Amount", Amount);
+        field("Amount", Amount, AtLeast(0));
         field("IsUnlocked", IsUnlocked);
     }
 };

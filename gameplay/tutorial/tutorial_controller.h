@@ -47,7 +47,7 @@ struct TutorialBaseSave final : ISaveObject {
     void Fields(Visitor& field) {
         field("isActive", isActive);
         field("isFinished", isFinished);
-        field("progress", progress);
+        field("progress", progress, AtLeast(0));
     }
 };
 

@@ -15,7 +15,7 @@ void UserDataPrefs::SaveUserData(const UserData& userData) {
 std::optional<UserData> UserDataPrefs::LoadUserData() {
     if (!Preferences::HasKey(USER_DATA_KEY)) return std::nullopt;
     try {
-        return FromJson<UserData>(Preferences::GetString(USER_DATA_KEY)).ToUserData();
+        return FromJson<UserData>(Preferences::GetString(USER_DATA_KEY), "The stored profile").ToUserData();
     } catch (const JsonError& error) {
         Log::Error("The stored profile cannot be read, so a new one is made: {}", error.what());
         return std::nullopt;

@@ -31,8 +31,8 @@ struct ChallengeInfo {
         field("challengeDataType", challengeDataType);
         field("rewardDataType", rewardDataType);
         field("challengeDescription", challengeDescription);
-        field("challengeCount", challengeCount);
-        field("rewardCount", rewardCount);
+        field("challengeCount", challengeCount, AtLeast(0));
+        field("rewardCount", rewardCount, AtLeast(0));
     }
 };
 
@@ -62,14 +62,15 @@ struct SeasonInfo {
 
     template <class Visitor>
     void Fields(Visitor& field) {
-        field("seasonNumber", seasonNumber);
+        constexpr auto COUNT = AtLeast(0);
+        field("seasonNumber", seasonNumber, COUNT);
         field("seasonName", seasonName);
         field("startDateString", startDateString);
         field("endDateString", endDateString);
-        field("currentChallengeIndex", currentChallengeIndex);
-        field("currentChallengeProgress", currentChallengeProgress);
-        field("currentChallengeNewDelta", currentChallengeNewDelta);
-        field("totalChallenges", totalChallenges);
+        field("currentChallengeIndex", currentChallengeIndex, COUNT);
+        field("currentChallengeProgress", currentChallengeProgress, COUNT);
+        field("currentChallengeNewDelta", currentChallengeNewDelta, COUNT);
+        field("totalChallenges", totalChallenges, COUNT);
         field("challenges", challenges);
     }
 

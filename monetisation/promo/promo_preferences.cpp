@@ -69,7 +69,7 @@ DateTime AppsStoreVisited::LimitedTillDateTime() const {
 
 AppsStoreVisitedList AppsStoreVisitedList::FromJson(const std::string& text) {
     try {
-        return Platform::FromJson<AppsStoreVisitedList>(text);
+        return Platform::FromJson<AppsStoreVisitedList>(text, "The preference VisitedAppsData");
     } catch (const std::exception& error) {
         Log::Warning("The visited apps could not be read, so none count as visited: {}", error.what());
         return {};

@@ -42,7 +42,7 @@ std::string NoteTodaysBundleSale() {
 std::optional<TodaysBundleInfo> ReadTodaysBundleSale(const std::string& saleNote) {
     if (saleNote.empty()) return std::nullopt;
     try {
-        auto sold = FromJson<TodaysBundleInfo>(saleNote);
+        auto sold = FromJson<TodaysBundleInfo>(saleNote, "[IAP Manager]: The note of a sold bundle");
         if (DateTime::Parse(sold.date)) return sold;
     } catch (const std::exception& error) {
         Log::Warning("[IAP Manager]: The note of a sold bundle cannot be read. {}", error.what());

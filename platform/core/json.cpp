@@ -1,6 +1,7 @@
 #include "platform/core/json.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 
 #include <fmt/core.h>
@@ -151,6 +152,10 @@ void WriteJson(JsonValue& out, Color value) {
     for (const float channel : {value.r, value.g, value.b, value.a})
         text += fmt::format("{:02X}", RoundToInt(Clamp01(channel) * 255));
     WriteJson(out, text);
+}
+
+void ReportMisfits(std::string_view record, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) Log::Error("{}: {}; it takes its default", record, problem);
 }
 
 JsonValue LoadDataTree(std::string_view file) {

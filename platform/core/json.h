@@ -81,6 +81,10 @@ void ReadJson(const JsonReader& in, Enum& value) {
     }
     auto number = static_cast<std::underlying_type_t<Enum>>(value);
     ReadJson(in, number);
+    if constexpr (NamedEnum<Enum>) {
+        if (EnumName(static_cast<Enum>(number)).empty())
+            return in.Reject(std::to_string(number) + " names no value");
+    }
     value = static_cast<Enum>(number);
 }
 
@@ -114,17 +118,39 @@ void ReadJson(const JsonReader& in, Map& map) {
     for (const JsonValue& member : in.value.items) ReadJson(in.At(member), map[member.name]);
 }
 
+/// What a range can apply to: a number, or a list or optional number.
+template <class T>
+inline constexpr bool RANGED_NUMBERS = std::is_arithmetic_v<T>;
+template <class T>
+inline constexpr bool RANGED_NUMBERS<std::vector<T>> = std::is_arithmetic_v<T>;
+template <class T>
+inline constexpr bool RANGED_NUMBERS<std::optional<T>> = std::is_arithmetic_v<T>;
+template <class T>
+concept RangedNumbers = RANGED_NUMBERS<T>;
+
 struct FieldReader {
     const JsonReader& in;
     std::vector<std::string_view> known;
 
+    /// A member out of `range` is an error in shipped data; in a player's file it is noted, and the field
+    /// keeps its default.
     template <class T>
     void operator()(std::string_view name, T& field, std::optional<Range> range = {}) {
         known.push_back(name);
         const JsonValue* member = in.value.Find(name);
         if (!member) return;
-        ReadJson(in.At(*member), field);
-        if (range) in.At(*member).CheckRange(*range);
+        const JsonReader reader = in.At(*member);
+        if (!range) return ReadJson(reader, field);
+        if constexpr (RangedNumbers<T>) {
+            T fallback = field;
+            const size_t problems = in.ProblemCount();
+            ReadJson(reader, field);
+            // A member already refused, for its type, has kept its default and been noted once.
+            if (in.ProblemCount() == problems && !reader.CheckRange(*range)) field = std::move(fallback);
+        } else {
+            ReadJson(reader, field);
+            reader.CheckRange(*range);
+        }
     }
 };
 
@@ -198,11 +224,23 @@ std::string ToJson(const T& record, JsonStyle style = JsonStyle::Compact) {
     return tree.ToText(style);
 }
 
-/// Reads a player's record tolerantly. Throws a `JsonError` when the text is malformed or is no `T` at all.
+/// Logs one error for each member of a player's record that did not fit and took its default.
+void ReportMisfits(std::string_view record, const std::vector<std::string>& problems);
+
+/// Reads a player's record tolerantly into `record`, whose members hold their defaults. Throws a
+/// `JsonError` when the text is malformed or is no `T` at all. Each member that does not fit, by its type
+/// or by its range, keeps its default, with one error naming `recordName` and the member.
 template <class T>
-T FromJson(std::string_view text) {
+void ReadPlayerRecord(std::string_view text, std::string_view recordName, T& record) {
+    std::vector<std::string> problems;
+    ReadJson(JsonReader(JsonValue::Parse(text), problems), record);
+    ReportMisfits(recordName, problems);
+}
+
+template <class T>
+T FromJson(std::string_view text, std::string_view recordName) {
     T record{};
-    ReadJson(JsonReader(JsonValue::Parse(text)), record);
+    ReadPlayerRecord(text, recordName, record);
     return record;
 }
 

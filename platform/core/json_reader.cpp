@@ -29,12 +29,14 @@ const char* Describe(Kind kind) {
 JsonReader JsonReader::At(const JsonValue& item) const {
     JsonReader child(item, file);
     child.parent = this;
+    child.problems = problems;
     return child;
 }
 
 void JsonReader::Reject(const std::string& reason) const {
     if (IsStrict()) throw DataError(std::string(file), Path(), reason);
     if (!parent) throw JsonError(reason);
+    if (problems) problems->push_back(Path() + ": " + reason);
 }
 
 bool JsonReader::Expect(Kind kind) const {
@@ -50,12 +52,20 @@ bool JsonReader::ExpectInteger(int64_t min, int64_t max) const {
     return false;
 }
 
-void JsonReader::CheckRange(Range range) const {
-    if (!IsStrict()) return;
-    for (const JsonValue& item : value.items) At(item).CheckRange(range);
-    if (!value.IsNumber() || (value.number >= range.min && value.number <= range.max)) return;
-    if (range.max == Range().max) Reject(fmt::format("{} is less than {}", value.number, range.min));
-    Reject(fmt::format("{} is not between {} and {}", value.number, range.min, range.max));
+bool JsonReader::CheckRange(Range range) const {
+    if (value.kind == Kind::Array) {
+        for (const JsonValue& item : value.items)
+            if (!At(item).CheckRange(range)) return false;
+        return true;
+    }
+    if (!value.IsNumber() || (value.number >= range.min && value.number <= range.max)) return true;
+    if (range.max == Range().max)
+        Reject(fmt::format("{} is less than {}", value.number, range.min));
+    else if (range.min == Range().min)
+        Reject(fmt::format("{} is more than {}", value.number, range.max));
+    else
+        Reject(fmt::format("{} is not between {} and {}", value.number, range.min, range.max));
+    return false;
 }
 
 void JsonReader::CheckMembers(std::span<const std::string_view> known) const {

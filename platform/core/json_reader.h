@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -24,7 +26,9 @@ constexpr Range AtLeast(double min) {
 /// One place in a JSON tree that is being read. It refers to its parent, which must outlive it.
 ///
 /// Shipped data is read strictly: whatever does not fit is a `DataError`. A player's files are read
-/// tolerantly, since another version may have written them: a member that does not fit keeps its default.
+/// tolerantly, since another version may have written them or the file may be damaged: a member that does
+/// not fit, by its type or by the range that its record states, keeps its default, and is noted in
+/// `problems` when the reader was given a list for them.
 class JsonReader {
 public:
     const JsonValue& value;
@@ -33,12 +37,19 @@ public:
     explicit JsonReader(const JsonValue& root, std::string_view dataFile = {})
         : value(root), file(dataFile) {}
 
+    /// Tolerant, noting each member that does not fit as "member: reason".
+    JsonReader(const JsonValue& root, std::vector<std::string>& problems)
+        : value(root), problems(&problems) {}
+
     /// One of this value's elements or members.
     JsonReader At(const JsonValue& item) const;
 
     bool IsStrict() const { return !file.empty(); }
 
-    /// Throws when strict or at the root, naming this place; otherwise it does nothing.
+    /// How many problems have been noted so far.
+    size_t ProblemCount() const { return problems ? problems->size() : 0; }
+
+    /// Throws when strict or at the root, naming this place; otherwise it notes the problem.
     void Reject(const std::string& reason) const;
 
     /// Whether the value is of that kind; it is rejected when not.
@@ -47,8 +58,10 @@ public:
     /// Whether the value is a whole number within the limits; it is rejected when not.
     bool ExpectInteger(int64_t min, int64_t max) const;
 
-    /// These check only when strict. A range applies to a number or to each number of an array.
-    void CheckRange(Range range) const;
+    /// A range applies to a number or to each number of an array. Whether all of them are within it.
+    bool CheckRange(Range range) const;
+
+    /// Only when strict: a player's file may hold members of another version.
     void CheckMembers(std::span<const std::string_view> known) const;
 
     /// Reads the name of an asset and has `load` fetch it, blaming this place for its `DataError`.
@@ -60,6 +73,7 @@ private:
 
     std::string_view file;
     const JsonReader* parent = nullptr;
+    std::vector<std::string>* problems = nullptr;
 };
 
 } // namespace Platform

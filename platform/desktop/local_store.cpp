@@ -188,7 +188,8 @@ void LocalStore::Later(std::function<void()> answer) {
 void LocalStore::ReadReceipts() {
     file = {};
     const Files::Found found = Files::ReadPlayerFile(
-        ReceiptsPath(), [this](const std::string& text) { file = FromJson<ReceiptFile>(text); },
+        ReceiptsPath(),
+        [this](const std::string& text) { file = FromJson<ReceiptFile>(text, "The test store's receipts"); },
         {.what = "The test store's receipts, which count as none:", .level = LogLevel::Warning});
     receiptsLeftAlone = found == Files::Found::LeftAlone;
 }

@@ -57,7 +57,7 @@ public:
 
         template <class Visitor>
         void Fields(Visitor& field) {
-            field("livesCount", livesCount);
+            field("livesCount", livesCount, AtLeast(0));
             field("infiniteLives", infiniteLives);
             field("dateBinary", dateBinary);
             field("firstTime", firstTime);

@@ -55,7 +55,7 @@ public:
 
         template <class Visitor>
         void Fields(Visitor& field) {
-            field("rewardedVideoWatchedAmount", rewardedVideoWatchedAmount);
+            field("rewardedVideoWatchedAmount", rewardedVideoWatchedAmount, AtLeast(0));
         }
     };
 

@@ -62,7 +62,8 @@ protected:
     }
 
     static std::vector<PlayerRankingModel> Written(std::string_view path) {
-        return FromJson<std::vector<PlayerRankingModel>>(Files::Read(BaseJSONLoader::PersistentPathOf(path)));
+        return FromJson<std::vector<PlayerRankingModel>>(Files::Read(BaseJSONLoader::PersistentPathOf(path)),
+                                                         path);
     }
 };
 
@@ -175,8 +176,8 @@ TEST_F(Rankings, AFailedWriteIsLoggedAsSuchAndTheShippedWeekServes) {
     EXPECT_EQ(WeeklyRankingPrefs::LoadPosition(), 19);
     EXPECT_EQ(stage.log.TakeErrors("cannot be read"), 0);
 
-    const auto shipped = FromJson<std::vector<PlayerRankingModel>>(
-        Resources::Read(std::string(BaseJSONLoader::CURRENT_WEEK_DATA_JSON) + ".json"));
+    const auto shipped = LoadData<std::vector<PlayerRankingModel>>(
+        std::string(BaseJSONLoader::CURRENT_WEEK_DATA_JSON) + ".json");
     EXPECT_EQ(WeeklyRankLoader().GetPlayerList().size(), shipped.size());
     stage.log.TakeErrors("cannot be read");
 }
@@ -229,8 +230,8 @@ TEST(RankedBoards, TheAllTimeBoardPinsThePlayersRankOr200Plus) {
 }
 
 TEST_F(Rankings, TheShippedBotsLeaveAKeenPlayerRoomToClimb) {
-    const auto pool = FromJson<std::vector<PlayerRankingModel>>(
-        Resources::Read(std::string(BaseJSONLoader::WEEKLY_RANK_PATH) + ".json"));
+    const auto pool =
+        LoadData<std::vector<PlayerRankingModel>>(std::string(BaseJSONLoader::WEEKLY_RANK_PATH) + ".json");
     EXPECT_GE(pool.size(), 95u);
     At(DateTime(2026, 12, 27, 20).ToUnixSeconds()); // a Sunday evening, the bots' best of the week
     std::vector<PlayerRankingModel> week = pool;

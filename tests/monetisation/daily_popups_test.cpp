@@ -119,6 +119,7 @@ TEST(CrossPromotionRules, AVisitedAppHidesForTwoDaysAndItsRecordIsThenDropped) {
         Preferences::SetString(CrossPromoPreferenceManager::VISITED_APPS_KEY, damaged);
         EXPECT_EQ(CrossPromoPreferenceManager::FilterVisitedApps(all), all) << damaged;
     }
+    EXPECT_EQ(stage.log.TakeErrors("The preference VisitedAppsData: visitedApps: expected a list"), 1);
 }
 
 TEST(ShopPromotionRules, TheRotationSkipsWhatIsOwnedAndStartsAgainAfterAFruitlessPass) {

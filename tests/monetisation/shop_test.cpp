@@ -103,6 +103,7 @@ TEST(TodaysBundle, ADamagedRecordCountsAsNoneAndIsDrawnAnew) {
         EXPECT_EQ(bundle->Date(), DateTime::Today());
         EXPECT_GE(bundle->discountPercent, 20);
         player.log.TakeErrors("Error loading data");
+        player.log.TakeErrors("discountPercent: -40 is not between 0 and 100");
     }
 }
 

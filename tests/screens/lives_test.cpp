@@ -147,6 +147,8 @@ TEST(Lives, ASavedCountOutOfRangeComesBackWithinIt) {
         SaveController::WaitForWrites();
         player.CrashAndRelaunch();
         player.Frame();
+        // Below the range that the record states, the count takes its default, with an error.
+        EXPECT_EQ(player.log.TakeErrors("\"Lives\": livesCount: -3 is less than 0"), stored < 0 ? 1 : 0);
         EXPECT_EQ(LivesManager::Lives(), std::clamp(stored, 0, 5));
     }
 }

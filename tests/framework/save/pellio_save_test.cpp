@@ -77,7 +77,8 @@ TEST(RecordFiles, AFolderInAFilesPlaceIsKeptAsideAndAnUnreadableFileIsNotWritten
 TEST(DictionaryAsLists, KeepsOnlyPairedEntriesAndTheLaterOfARepeatedKey) {
     using Flags = std::map<int, bool>;
     EXPECT_EQ(ToJson(Serialization(Flags{{1, true}, {5, false}})), R"({"keys":[1,5],"values":[true,false]})");
-    const auto read = FromJson<Serialization<int, bool>>(R"({"keys":[1,1,2],"values":[false,true]})");
+    const auto read =
+        FromJson<Serialization<int, bool>>(R"({"keys":[1,1,2],"values":[false,true]})", "flags");
     EXPECT_EQ(read.ToDictionary(), (Flags{{1, true}}));
 }
 

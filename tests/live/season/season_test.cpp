@@ -266,12 +266,7 @@ TEST(CurrentSeasonHandler, StartsANewSeasonInPlaceOfADamagedFile) {
         {"a bad end date", [](SeasonInfo& season) { season.endDateString = "next Tuesday"; }},
         {"a missing start date", [](SeasonInfo& season) { season.startDateString.clear(); }},
         {"an index past the end", [](SeasonInfo& season) { season.currentChallengeIndex = 16; }},
-        {"a negative index", [](SeasonInfo& season) { season.currentChallengeIndex = -1; }},
         {"a short list", [](SeasonInfo& season) { season.challenges.pop_back(); }},
-        {"an unknown challenge",
-         [](SeasonInfo& season) { season.challenges[2].challengeDataType = ChallengeTypeEnum{77}; }},
-        {"an unknown reward",
-         [](SeasonInfo& season) { season.challenges[2].rewardDataType = RewardTypeEnum{5}; }},
     };
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
@@ -291,6 +286,32 @@ TEST(CurrentSeasonHandler, StartsANewSeasonInPlaceOfADamagedFile) {
         EXPECT_TRUE(fresh.Fault(database).empty());
         EXPECT_EQ(PellioSave::Load<SeasonInfo>()->seasonNumber, 2);
     }
+}
+
+TEST(CurrentSeasonHandler, AMemberOutOfItsRangeTakesItsDefaultAndTheSeasonGoesOn) {
+    Stage stage;
+    ChallengeDatabase database = SmallDatabase();
+    SeasonInfo season = CurrentSeasonHandler(database).GetCurrentSeasonInfo();
+    season.currentChallengeIndex = -1;
+    season.currentChallengeProgress = 4;
+    season.currentChallengeNewDelta = -30;
+    season.challenges[2].challengeDataType = ChallengeTypeEnum{77};
+    season.challenges[3].rewardDataType = RewardTypeEnum{5};
+    PellioSave::Save(season);
+
+    CurrentSeasonHandler handler(database);
+    const SeasonInfo& read = handler.GetCurrentSeasonInfo();
+    for (const char* error :
+         {"currentChallengeIndex: -1 is less than 0", "currentChallengeNewDelta: -30 is less than 0",
+          "challenges[2].challengeDataType: 77 names no value",
+          "challenges[3].rewardDataType: 5 names no value"})
+        EXPECT_EQ(stage.log.TakeErrors(std::string("The SeasonInfo file: ") + error), 1) << error;
+    EXPECT_EQ(read.challenges[2].challengeDataType, ChallengeTypeEnum::CH_1);
+    EXPECT_EQ(read.challenges[3].rewardDataType, RewardTypeEnum::Coins);
+    EXPECT_EQ(read.seasonNumber, 1);
+    EXPECT_EQ(read.currentChallengeIndex, 0);
+    EXPECT_EQ(read.currentChallengeProgress, 4);
+    EXPECT_EQ(read.currentChallengeNewDelta, 0);
 }
 
 } // namespace

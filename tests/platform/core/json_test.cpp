@@ -79,20 +79,35 @@ TEST(Json, WritesFieldsInOrderAndReadsThemBackExactly) {
     const std::string text = ToJson(route);
     EXPECT_EQ(text, R"({"name":"Zoë \"7\"","speed":0.1,"ticks":-8584501924863541241,)"
                     R"("stops":[{"width":4,"weather":5}],"flags":[true,false],"limit":null})");
-    EXPECT_EQ(ToJson(FromJson<Route>(text)), text);
+    EXPECT_EQ(ToJson(FromJson<Route>(text, "the route")), text);
     EXPECT_EQ(ToJson(Vector2(1, 0), JsonStyle::Indented), "{\n    \"x\": 1.0,\n    \"y\": 0.0\n}");
-    EXPECT_EQ(FromJson<Route>(ToJson(Route{"a\xFF"})).name, "a\uFFFD");
+    EXPECT_EQ(FromJson<Route>(ToJson(Route{"a\xFF"}), "the route").name, "a\uFFFD");
 }
 
-TEST(Json, APlayersRecordKeepsItsDefaultsWhereAMemberDoesNotFit) {
-    const auto route = FromJson<Route>(R"({"name":7,"new":1,"speed":2,"stops":[{"width":4294967297}]})");
+TEST(Json, APlayersRecordKeepsItsDefaultsWhereAMemberDoesNotFitWithOneErrorForEach) {
+    Stage stage;
+    const auto route = FromJson<Route>(R"({"name":7,"new":1,"speed":2,"stops":[{"width":4294967297},)"
+                                       R"({"width":13,"weather":4},{"width":12,"weather":6}]})",
+                                       "the route");
     EXPECT_EQ(route.name, "none");
     EXPECT_EQ(route.speed, 2);
-    EXPECT_EQ(route.stops.at(0).width, 3);
+    ASSERT_EQ(route.stops.size(), 3u);
+    EXPECT_EQ(route.stops[0].width, 3);
+    EXPECT_EQ(route.stops[1].width, 3);
+    EXPECT_EQ(route.stops[1].weather, Weather::Sun);
+    EXPECT_EQ(route.stops[2].width, 12);
+    EXPECT_EQ(route.stops[2].weather, Weather::Snow);
+    EXPECT_THAT(
+        stage.log.TakeAllErrors(),
+        testing::ElementsAre("the route: name: expected a text; it takes its default",
+                             "the route: stops[0].width: 4294967297 is not between -2147483648 and "
+                             "2147483647; it takes its default",
+                             "the route: stops[1].width: 13 is not between 1 and 12; it takes its default",
+                             "the route: stops[1].weather: 4 names no value; it takes its default"));
 
     for (const std::string& text :
          {std::string(), {"{\"name\":"}, {"[]"}, {"{} x"}, std::string(100'000, '[')})
-        EXPECT_THROW(FromJson<Route>(text), JsonError) << text.substr(0, 20);
+        EXPECT_THROW(FromJson<Route>(text, "the route"), JsonError) << text.substr(0, 20);
 }
 
 TEST(Json, DataNamesItsEnumerationsAndAssets) {
