@@ -24,11 +24,14 @@ int Saturated(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
-void Change(CurrencyType type, int64_t balance, int64_t difference) {
+/// The event carries the change applied, which at a limit is less than the change asked for, so that the
+/// events of an adding or a taking always add up to the balance.
+void Change(CurrencyType type, int64_t balance, bool isSet = false) {
     Currency& currency = CurrenciesController::GetCurrency(type);
+    const int before = currency.Amount();
     currency.SetAmount(Saturated(balance));
     SaveController::MarkAsSaveIsRequired();
-    currency.OnCurrencyChanged().Raise(currency, Saturated(difference));
+    currency.OnCurrencyChanged().Raise(currency, isSet ? 0 : Saturated(int64_t{currency.Amount()} - before));
 }
 
 } // namespace
@@ -59,15 +62,15 @@ Currency& CurrenciesController::GetCurrency(CurrencyType type) {
 }
 
 void CurrenciesController::Set(CurrencyType type, int amount) {
-    Change(type, amount, 0);
+    Change(type, amount, true);
 }
 
 void CurrenciesController::Add(CurrencyType type, int amount) {
-    Change(type, int64_t{Get(type)} + amount, amount);
+    Change(type, int64_t{Get(type)} + amount);
 }
 
 void CurrenciesController::Substract(CurrencyType type, int amount) {
-    Change(type, int64_t{Get(type)} - amount, -int64_t{amount});
+    Change(type, int64_t{Get(type)} - amount);
 }
 
 void CurrenciesController::SubscribeGlobalCallback(const Referable* owner, const CurrencyCallback& callback) {

@@ -39,15 +39,28 @@ TEST(Currencies, EveryChangeIsAnnouncedAndSaved) {
     EXPECT_EQ(CurrenciesController::Get(COINS), 0);
 }
 
-TEST(Currencies, ABalanceStopsAtItsLimits) {
+TEST(Currencies, ABalanceStopsAtItsLimitsAndItsEventsCarryWhatWasApplied) {
     WalletStage stage;
+    int64_t total = CurrenciesController::Get(COINS);
+    std::vector<int> differences;
+    CurrenciesController::SubscribeGlobalCallback(nullptr, [&](Currency&, int by) {
+        differences.push_back(by);
+        total += by;
+    });
     CurrenciesController::Add(COINS, INT_MAX);
     EXPECT_EQ(CurrenciesController::Get(COINS), INT_MAX);
+    EXPECT_EQ(total, INT_MAX);
     CurrenciesController::Substract(COINS, INT_MIN);
     EXPECT_EQ(CurrenciesController::Get(COINS), INT_MAX);
+    CurrenciesController::Substract(COINS, 7);
+    CurrenciesController::Add(COINS, 100);
+    EXPECT_EQ(total, INT_MAX);
+    EXPECT_EQ(differences, (std::vector{INT_MAX - 50, 0, -7, 7}));
+
     CurrenciesController::Set(COINS, -10);
     CurrenciesController::Substract(COINS, INT_MAX);
     EXPECT_EQ(CurrenciesController::Get(COINS), INT_MIN);
+    EXPECT_EQ(differences.back(), INT_MIN + 10);
 }
 
 TEST(Currencies, ACounterFollowsTheBalanceOnlyIfAskedTo) {
