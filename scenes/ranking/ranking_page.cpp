@@ -43,7 +43,7 @@ void RowParts(RankRowItem& row, RectTransform& root, bool hasMedal) {
     }
     // Inside the bubble's light circle, so that "200+" shrinks to it rather than spilling over its rim.
     Text& rank =
-        Label(root, {}, 50, {.size = {62, 42}, .anchor = Anchor::LEFT, .at = {86, 4}}, LabelStyle::Ink);
+        Label(root, {}, 50, {.size = {56, 50}, .anchor = Anchor::LEFT, .at = {86, 4}}, LabelStyle::Ink);
     rank.Object().name = "Rank";
     row.rankText = rank;
 
