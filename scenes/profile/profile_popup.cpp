@@ -66,6 +66,11 @@ AvatarScrollViewManager& AvatarGrid(const Component& card, UIProfileChange& popu
     content.Object().AddComponent<ContentSizeFitter>().verticalFit =
         ContentSizeFitter::FitMode::PreferredSize;
 
+    // The last row in sight fades into the card instead of being cut along a straight line.
+    Panel(viewport, "ui/fade_up",
+          {.size = {0, 90}, .anchor = Anchor::BOTTOM, .at = {0, 45}, .stretchX = true})
+        .color = Palette::CREAM;
+
     auto& manager = viewport.Object().AddComponent<AvatarScrollViewManager>();
     manager.contentParent = content;
     manager.avatarButtonTemplate = AvatarButtonTemplate();

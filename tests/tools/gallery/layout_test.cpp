@@ -199,21 +199,28 @@ float Spread(const Platform::Picture& picture, Vector2Int from, Vector2Int step,
     return sum / float(count);
 }
 
-TEST(Layout, TheShopsListFadesUnderItsTitleInsteadOfEndingOnAStraightCut) {
-    AtEveryAspect("store_middle", [](Player& player) {
-        const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
-        const ScreenBox list = BoxOf(RectTransform::Of(*player.Find("Offers")));
-        // Just inside the list's top edge, across the cards that scroll under it: the sky, not a card.
-        const int y = int(list.max.y) - 3;
-        const int x0 = int(list.min.x) + 20, width = int(list.max.x - list.min.x) - 40;
-        const auto [sr, sg, sb, sa] = snapshot.picture.At(x0, int(list.max.y) + 3);
-        float off = 0;
-        for (int x = x0; x < x0 + width; ++x) {
-            const auto [r, g, b, a] = snapshot.picture.At(x, y);
-            off += float(std::abs(r - sr) + std::abs(g - sg) + std::abs(b - sb)) / 3;
-        }
-        EXPECT_LT(off / float(width), 6) << "the cards show along the list's top edge";
-    });
+TEST(Layout, ScrollingListsFadeAtTheirEdgesInsteadOfEndingOnAStraightCut) {
+    const struct {
+        std::string_view state, list;
+        bool top;
+    } lists[] = {{"store_middle", "Offers", true}, {"profile_popup", "Avatars", false}};
+    for (const auto& [state, name, top] : lists)
+        AtEveryAspect(state, [&](Player& player) {
+            const auto snapshot = Platform::Snapshot::Take([&] { player.Frame(); });
+            const ScreenBox list = BoxOf(RectTransform::Of(*player.Find(name)));
+            // Just inside the list's edge, across what scrolls under it.
+            const int edge = int(top ? list.max.y : list.min.y);
+            const int inside = top ? edge - 3 : edge + 3, outside = top ? edge + 3 : edge - 3;
+            const int x0 = int(list.min.x) + 20, width = int(list.max.x - list.min.x) - 40;
+            // Beside the title's ribbon, what the list shows at its edge: the ground it fades into.
+            const auto [sr, sg, sb, sa] = snapshot.picture.At(x0, outside);
+            float off = 0;
+            for (int x = x0; x < x0 + width; ++x) {
+                const auto [r, g, b, a] = snapshot.picture.At(x, inside);
+                off += float(std::abs(r - sr) + std::abs(g - sg) + std::abs(b - sb)) / 3;
+            }
+            EXPECT_LT(off / float(width), 6) << name << " is cut along its edge";
+        });
 }
 
 TEST(Layout, TheSkinTilesFadeIntoTheCardAndAFewFillItsWidth) {
