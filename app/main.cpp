@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_folders.h"
 #include "platform/desktop/ffmpeg_video_decoder.h"
 #include "platform/desktop/local_ad_network.h"
+#include "platform/desktop/local_consent.h"
 #include "platform/desktop/local_remote_config.h"
 #include "platform/desktop/local_review.h"
 #include "platform/desktop/local_store.h"
@@ -16,6 +17,7 @@
 #include "platform/desktop/system_clock.h"
 #include "platform/render/gl_render_device.h"
 #include "platform/scene/sprite.h"
+#include "scenes/consent/test_consent_form.h"
 #include "scenes/scenes.h"
 #include "scenes/store/test_purchase_sheet.h"
 
@@ -45,6 +47,11 @@ void ProvideBackEnds() {
     auto store = std::make_shared<LocalStore>(LocalStore::LoadCatalogue("shop_test_store.json"));
     store->askBuyer = Scenes::AskTestPurchase;
     Services::Provide<StoreService>(store);
+    // Consent is asked as the strictest law asks it: in a form at the first launch, the answer kept.
+    auto consent = std::make_shared<LocalConsent>();
+    consent->formRequired = true;
+    consent->askPlayer = Scenes::AskTestConsent;
+    Services::Provide<ConsentService>(consent);
     // The outside services stand in locally: nothing here touches the network.
     constexpr std::chrono::milliseconds AD_ANSWER_DELAY{400};
     Services::Provide<AdNetworks>(std::make_shared<AdNetworks>(

@@ -83,8 +83,9 @@ void UMPLoadingTask::OnFormDismissed(const std::optional<std::string>& error) {
         CompleteTask(CompleteStatus::Completed);
         return;
     }
-    // Dismissed without permission: the launch goes on without ads rather than waiting for ever.
-    Log::Warning("[AdsManager]: The consent form was closed without permission; no ads in this run.");
+    // Refused, now or at an earlier launch, or dismissed without permission: the launch goes on without
+    // ads rather than waiting for ever.
+    Log::Warning("[AdsManager]: There is no consent to ads; no ads in this run.");
     CompleteTask(CompleteStatus::Failed);
 }
 

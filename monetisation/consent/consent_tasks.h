@@ -9,8 +9,8 @@
 namespace Pellio {
 
 /// Gathers consent through the consent service. Finishes `Completed` once ads may be asked for, and
-/// `Failed` on an error or when the form was dismissed without permission. The service's answers are
-/// handled on the main thread.
+/// `Failed` on an error or when there is no permission: refused on the form, now or before, or the form
+/// dismissed. The service's answers are handled on the main thread.
 class UMPLoadingTask final : public LoadingTask {
 public:
     explicit UMPLoadingTask(const MonetizationSettings& settings) : settings(settings) {}

@@ -134,6 +134,8 @@ TEST(Interstitial, LaterLaunchesWaitTheirOwnStartDelay) {
     Player player;
     MonetizationSettings settings = *Monetization::Settings();
     settings.adsSettings.interstitialStartDelay = 10;
+    // Consent was asked at the launch; a loading that is over would never run its task again.
+    settings.adsSettings.isUMPEnabled = false;
     AdsManager::UnloadStatic();
     AdsManager::Init(settings, *Initializer::InitializerObject());
     player.Wait(11s);
@@ -196,6 +198,7 @@ TEST(RewardedVideo, ALoadingPanelComesFirstWhenTheSettingsAskForOne) {
     Player player;
     MonetizationSettings settings = *Monetization::Settings();
     settings.adsSettings.loadingAdDuration = 1.5f;
+    settings.adsSettings.isUMPEnabled = false; // asked at the launch already
     AdsManager::UnloadStatic();
     AdsManager::Init(settings, *Initializer::InitializerObject());
     player.Wait(1.5s);

@@ -40,6 +40,10 @@ TEST(ConsentThread, EveryOutcomeLetsTheLoadingGoOnAndOnlyPermissionStartsTheAds)
         consent->updateError = test.updateError;
         consent->Answers().SetAnswerTwice(test.answersTwice);
         Player player({.beforeLaunch = [consent] { Services::Provide<ConsentService>(consent); }});
+        // The launch asked already, and the flow is asked again below with the tracking step too.
+        if (test.loggedError) {
+            EXPECT_EQ(player.log.TakeErrors(test.loggedError), 1) << "at the launch";
+        }
 
         MonetizationSettings settings = LoadData<MonetizationSettings>("monetization.json");
         settings.adsSettings.isUMPEnabled = true;
@@ -69,6 +73,39 @@ TEST(ConsentThread, EveryOutcomeLetsTheLoadingGoOnAndOnlyPermissionStartsTheAds)
         player.Frame();
         EXPECT_EQ(heard.empty(), test.adsStart) << "without ads a request is refused at once";
         player.Frame(2);
+    }
+}
+
+TEST(ConsentForm, TheFirstLaunchAsksOverTheLoadingScreenAndTheAnswerIsKeptForTheNext) {
+    for (const bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "agreed" : "refused");
+        Player player{{.skipLoading = false, .consent = ConsentAnswer::Unanswered}};
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Test consent"); }, 1s));
+        EXPECT_EQ(player.Reads("Test consent"), "TEST CONSENT");
+        player.Wait(3s);
+        EXPECT_TRUE(player.Sees("Loading screen")) << "the loading waits for the answer";
+        player.Tap(agree ? "Agree" : "Refuse");
+        EXPECT_FALSE(player.Sees("Test consent"));
+        EXPECT_TRUE(player.WaitUntil([&] { return !player.Sees("Loading screen"); }, 5s));
+
+        const auto adsAnswer = [&player] {
+            player.Wait(1.5s); // the first ads are asked for a second after the providers start
+            std::vector<bool> heard;
+            AdsManager::ShowRewardBasedVideo([&heard](bool result) { heard.push_back(result); }, false);
+            player.Frame(2);
+            const bool shown = player.Sees("Rewarded Video");
+            if (shown) player.Tap("Close Button");
+            player.Frame(2);
+            EXPECT_EQ(heard, std::vector<bool>{false});
+            return shown;
+        };
+        EXPECT_EQ(adsAnswer(), agree) << "only an agreement lets the ads start";
+
+        // A form that came again would hold the loading screen for good.
+        player.RelaunchAfter(1h);
+        EXPECT_TRUE(player.WaitUntil([&] { return !player.Sees("Loading screen"); }, 5s))
+            << "the form asked again";
+        EXPECT_EQ(adsAnswer(), agree);
     }
 }
 

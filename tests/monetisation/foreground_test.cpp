@@ -19,6 +19,8 @@ void AllowInterstitialsAtOnce() {
     MonetizationSettings settings = *Monetization::Settings();
     settings.adsSettings.minLevelsForFirstInterstitial = 0;
     settings.adsSettings.interstitialStartDelay = settings.adsSettings.interstitialFirstStartDelay = 0;
+    // Consent was asked at the launch; a loading that is over would never run its task again.
+    settings.adsSettings.isUMPEnabled = false;
     AdsManager::UnloadStatic();
     AdsManager::Init(settings, *Initializer::InitializerObject());
 }

@@ -36,6 +36,8 @@ public:
         AdsSettings& ads = settings.adsSettings;
         ads.bannerType = ads.interstitialType = ads.rewardedVideoType = provider;
         if (adjust) adjust(ads);
+        // Consent was asked at the launch; a loading that is over would never run its task again.
+        ads.isUMPEnabled = false;
         AdsManager::UnloadStatic();
         Monetization::Init(settings);
         if (prepare) prepare(*this);

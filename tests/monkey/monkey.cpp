@@ -537,7 +537,16 @@ private:
     }
 
     void Check(std::string_view when, const std::vector<std::string>& logged) {
-        for (const std::string& error : logged) Fail(fmt::format("an error in {}: {}", when, error));
+        for (const std::string& error : logged)
+            if (!IsCausedByTheFaults(error)) Fail(fmt::format("an error in {}: {}", when, error));
+    }
+
+    /// The consent service's failures are logged as errors, as they should be, when the launch made it fail.
+    bool IsCausedByTheFaults(const std::string& error) const {
+        const auto says = [&error](std::string_view text) { return error.find(text) != std::string::npos; };
+        return (faults.consentUpdateFails && says("[AdsManager]: Failed to gather consent: ")) ||
+               (faults.consentFormRequired && faults.consentAnswer == LocalConsent::FormAnswer::Error &&
+                says("[AdsManager]: Failed to show consent: "));
     }
 
     void CheckInvariants() {

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/events/event_system.h"
+#include "scenes/consent/test_consent_form.h"
 #include "scenes/scenes.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,16 @@ Player::Player(PlayerSetup setup) : Stage(NotLaunched{}), setup(std::move(setup)
 }
 
 void Player::Start(Application& application) {
+    auto desktopConsent = std::make_shared<LocalConsent>();
+    desktopConsent->formRequired = true;
+    desktopConsent->askPlayer = [this](std::function<void(bool agree)> answer) {
+        Scenes::AskTestConsent(std::move(answer));
+        isConsentFormNew = true;
+    };
+    Services::Provide<ConsentService>(desktopConsent);
+    isConsentFormNew = false;
     if (setup.beforeLaunch) setup.beforeLaunch();
+    consent = dynamic_cast<LocalConsent*>(Services::Find<ConsentService>());
     if (!setup.dailyPopups) {
         const DateTime never(DateTime::MAX_TICKS, DateTimeKind::Local);
         ShopPromoPreferenceManager::SaveLastShownTime(never);
@@ -39,6 +49,12 @@ void Player::Start(Application& application) {
     if (!setup.skipLoading) return;
     const Ref<GameObject> loadingScreen = Find("Loading screen");
     EXPECT_TRUE(WaitUntil([&] { return !loadingScreen; })) << "The loading screen never went";
+}
+
+void Player::BeforeFrame() {
+    if (consent) consent->Answers().WaitUntilIdle();
+    if (!std::exchange(isConsentFormNew, false) || setup.consent == ConsentAnswer::Unanswered) return;
+    Tap(setup.consent == ConsentAnswer::Grant ? "Agree" : "Refuse");
 }
 
 GameObject* Player::Find(std::string_view name) const {

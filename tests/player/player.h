@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common.h"
+#include "platform/desktop/local_consent.h"
 #include "tests/support/stage.h"
 
 #include <string>
@@ -9,6 +10,14 @@
 namespace Testing {
 
 using namespace Pellio;
+
+/// How a launch that asks for consent to ads is answered.
+enum class ConsentAnswer {
+    Grant,
+    Refuse,
+    /// The form stays for the test to answer.
+    Unanswered,
+};
 
 struct PlayerSetup {
     Vector2Int screen{540, 960};
@@ -19,6 +28,9 @@ struct PlayerSetup {
 
     /// Whether each launch runs on until the loading screen has gone.
     bool skipLoading = true;
+    /// Each launch has the desktop's consent service, which asks in a form at the first launch and keeps
+    /// the answer; `beforeLaunch` may provide another. The player answers the form as soon as it shows.
+    ConsentAnswer consent = ConsentAnswer::Grant;
     /// Whether the menu may show its daily popups. Without them, every launch finds both promotions
     /// shown at the end of time, so that they never cover the menu.
     bool dailyPopups = false;
@@ -45,8 +57,13 @@ public:
 
 private:
     void Start(Application& application) override;
+    void BeforeFrame() override;
 
     PlayerSetup setup;
+    /// The launch's consent service when it is the local one, whose answers each frame waits for, so
+    /// that a launch takes the same frames every time.
+    Platform::LocalConsent* consent = nullptr;
+    bool isConsentFormNew = false;
 };
 
 } // namespace Testing

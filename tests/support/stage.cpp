@@ -35,6 +35,7 @@ void Stage::Shutdown() {
 
 void Stage::Frame(int count) {
     for (int i = 0; i < count; ++i) {
+        BeforeFrame();
         clock->Advance(frameTime.count());
         application->Frame();
     }

@@ -72,6 +72,9 @@ protected:
     /// Runs at each launch, once the basic services are provided.
     virtual void Start(Application& application) { application.Start(); }
 
+    /// Runs before each frame, and may run frames of its own.
+    virtual void BeforeFrame() {}
+
 private:
     std::unique_ptr<Application> application;
     Vector2 pointer;

@@ -223,6 +223,15 @@ Targets WorkOutTargets(Vector2Int screen) {
     return targets;
 }
 
+/// Where the first launch's consent form has its agree button on a screen of that size.
+Vector2 WorkOutConsentAgree(Vector2Int screen) {
+    Player player{{.screen = screen, .skipLoading = false, .consent = ConsentAnswer::Unanswered}};
+    EXPECT_TRUE(player.WaitUntil([&player] { return player.Sees("Test consent"); }, 1s));
+    return CentreOf(player, "Agree");
+}
+
+constexpr char CONSENT_ASKED[] = "The test consent form asks whether ads may be shown.";
+
 /// The number that a record of the save file holds for `field`, or -1.
 int SavedNumber(const fs::path& save, const std::string& field) {
     std::smatch match;
@@ -262,7 +271,19 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
         ASSERT_TRUE(window) << "no window\n" << ReadFile(logOf(1));
         const Targets targets = WorkOutTargets(window->size);
 
-        // A first launch opens on the first level, whose tutorial asks for the taps in this order.
+        // A first launch asks for consent to ads over the loading screen, which waits for the answer.
+        const Vector2 agree = WorkOutConsentAgree(window->size);
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(logOf(1)).find(CONSENT_ASKED) != std::string::npos; },
+                            std::chrono::seconds(60)))
+            << ReadFile(logOf(1));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        Click(display, *window, agree);
+        EXPECT_TRUE(
+            WaitFor([&] { return ReadFile(logOf(1)).find("form was answered: agreed") != std::string::npos; },
+                    std::chrono::seconds(10)))
+            << ReadFile(logOf(1));
+
+        // It then opens on the first level, whose tutorial asks for the taps in this order.
         waitForLevel(1);
         for (const Vector2& point : targets.firstLevel) {
             Click(display, *window, point);
@@ -305,6 +326,15 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
     }
     EXPECT_EQ(SavedNumber(save, "MaxReachedLevelIndex"), 1);
     EXPECT_EQ(SavedNumber(save, "livesCount"), 4) << "the level from the menu took its life";
+    EXPECT_EQ(ReadFile(logOf(2)).find(CONSENT_ASKED), std::string::npos) << "the answer was not kept";
+    // An error in the program's own log is a fault as it is in every other test: a service that the game
+    // asks for but the program does not provide, for one, is logged as one.
+    for (const int launch : {1, 2}) {
+        const std::string log = ReadFile(logOf(launch));
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << "launch " << launch << ":\n" << log;
+    }
+    EXPECT_NE(ReadFile(logOf(2)).find("[AdsManager]: Dummy is trying to initialize!"), std::string::npos)
+        << "the kept agreement did not let the ads start";
     fs::remove_all(root);
 }
 
@@ -320,6 +350,9 @@ TEST(RealWindow, AFirstStartOpensTheGameSceneAndClosesFromTheWindowWithExitCodeZ
     fs::remove_all(root);
     fs::create_directories(root);
     const fs::path log = root / "launch.log";
+    // The consent form of a first launch would hold the loading; the other window test answers it.
+    fs::create_directories(root / "Pellio/Stavoro");
+    std::ofstream(root / "Pellio/Stavoro/test_consent.json") << R"({"agreed": true})";
     Child game({STAVORO_PROGRAM},
                {"DISPLAY=" + display.Name(), "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string(),
                 "ASAN_OPTIONS=detect_leaks=0"},

@@ -44,7 +44,7 @@ std::vector<GalleryState> StoreGalleryStates();
 /// The skin store and the environments.
 std::vector<GalleryState> SkinStoreGalleryStates();
 
-/// The outside networks' ads and the rating popup.
+/// The consent form, the outside networks' ads and the rating popup.
 std::vector<GalleryState> ServicesGalleryStates();
 /// The daily popups: each app's cross-promotion and the shop promotions.
 std::vector<GalleryState> PromoGalleryStates();

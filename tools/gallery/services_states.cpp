@@ -1,4 +1,5 @@
-// The ads of the outside networks on their own panel, and the rating popup.
+// The first launch's consent form, the ads of the outside networks on their own panel, and the rating
+// popup.
 
 #include "framework/startup/initializer.h"
 #include "gameplay/flow/game_controller.h"
@@ -28,6 +29,8 @@ void ServeThrough(Player& player, AdProvider provider) {
     MonetizationSettings settings = LoadData<MonetizationSettings>("monetization.json");
     AdsSettings& ads = settings.adsSettings;
     ads.bannerType = ads.interstitialType = ads.rewardedVideoType = provider;
+    // Consent was asked at the launch; a loading that is over would never run its task again.
+    ads.isUMPEnabled = false;
     AdsManager::UnloadStatic();
     Monetization::Init(settings);
     AdNetworkCanvas::CreateObject(UIPrefab("[AD NETWORK CANVAS]", Scenes::BuildAdNetworkCanvas));
@@ -39,6 +42,12 @@ void ServeThrough(Player& player, AdProvider provider) {
 
 std::vector<GalleryState> ServicesGalleryStates() {
     return {
+        {"consent_form",
+         [](Player& player) {
+             (void)player.WaitUntil([&player] { return player.Sees("Test consent"); }, 1s);
+             player.Wait(0.5s);
+         },
+         {.skipLoading = false, .consent = ConsentAnswer::Unanswered}},
         {"ads_mediation_rewarded",
          [](Player& player) {
              player.LeaveTheTutorial();
