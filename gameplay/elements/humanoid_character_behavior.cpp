@@ -121,6 +121,11 @@ void HumanoidCharacterBehavior::MoveTo(std::vector<Vector3> points, bool isSlots
         if (Animator* animator = graphicsAnimator) animator->SetBool(ANIMATOR_MOVEMENT_BOOL, false);
         if (ParticleSystem* trail = trailParticleSystem) trail->Stop();
         if (onCompleted) onCompleted();
+        // A walk back onto the board (an undo, a revive, a full dock) ends in the pose of the cell it
+        // reached: its highlight was settled while it walked, and the walk's own end would make it idle.
+        Animator* animator = graphicsAnimator;
+        if (!isSubmitted && !isMovementActive && animator && animator->CurrentTag() != HOLDING_HAND_TAG)
+            PlayRestingPose();
     });
 }
 

@@ -199,6 +199,21 @@ TEST(WalkBack, APassengerThatFindsTheDockFullGoesBackToItsCell) {
     EXPECT_FALSE(late->IsMovementActive());
 }
 
+TEST(WalkBack, AWalkThatEndsOnACellWithNoWayOutEndsInTheBlockedPose) {
+    Player player;
+    StartOpenLevel(player, JAMMED);
+    WaitForTheBus(player);
+    // A red at the back has no way out. A walk back onto the board (an undo, a revive) ends where the walk's
+    // own end would leave it idling like those who can leave.
+    const Ref<BaseCharacterBehavior> red =
+        dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement({1, 2}));
+    ASSERT_TRUE(red);
+    ASSERT_FALSE(red->IsHighlighted());
+    red->MoveTo({LevelController::GetPosition({1, 1}), LevelController::GetPosition({1, 2})}, false, {});
+    Settle(player, ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs);
+    EXPECT_FALSE(red->IsMovementActive());
+}
+
 TEST(Revive, AClosedInCellIsLeftAcrossWhateverStandsInTheWay) {
     Player player;
     // The back corner is shut in by a wall and passengers: the way out crosses them.
