@@ -27,10 +27,29 @@ public:
     void OnPurchaseFailed(const std::string&, PurchaseFailureReason, const std::string&) override {}
 };
 
+// The shipped tables that the readers are handed are read once, in the first input's launch: they are plain
+// values, and reading them again for every input (the shop's checks rasterise its sprites) took most of
+// each run, leaving the readers of the player's files a small share of the time.
+const ChallengeDatabase& Challenges() {
+    static const ChallengeDatabase database = LoadData<ChallengeDatabase>("challenges.json");
+    return database;
+}
+
+const ShopDatabase& Shop() {
+    static const ShopDatabase database = ShopDatabase::Shipped();
+    return database;
+}
+
+const std::vector<LocalStore::Listing>& Catalogue() {
+    static const std::vector<LocalStore::Listing> catalogue =
+        LocalStore::LoadCatalogue("shop_test_store.json");
+    return catalogue;
+}
+
 void SeasonFile(std::string_view text) {
     Files::CreateFolder(PellioSave::SaveDirectory());
     Files::WriteAtomically(PellioSave::SaveDirectory() + "/SeasonInfo.json", text);
-    ChallengeDatabase database = LoadData<ChallengeDatabase>("challenges.json");
+    ChallengeDatabase database = Challenges();
     CurrentSeasonHandler handler(database);
     handler.GetCurrentChallengeInfo();
 }
@@ -38,27 +57,29 @@ void SeasonFile(std::string_view text) {
 void BundleFile(std::string_view text) {
     Files::CreateFolder(PellioSave::SaveDirectory());
     Files::WriteAtomically(PellioSave::SaveDirectory() + "/TodaysBundleInfo.json", text);
-    const ShopDatabase& shop = ShopDatabase::Shipped();
-    TodaysBundleHandler handler(shop);
+    TodaysBundleHandler handler(Shop());
     handler.GetTodaysBundle();
 }
 
-void Rankings(std::string_view text) {
-    for (const std::string_view list :
-         {BaseJSONLoader::WEEKLY_RANK_PATH, BaseJSONLoader::ALL_TIME_RANKING_PATH,
-          BaseJSONLoader::CURRENT_WEEK_DATA_JSON}) {
-        Files::WriteAtomically(BaseJSONLoader::PersistentPathOf(list), text);
-        for (const PlayerRankingModel& bot : BaseJSONLoader::Load(list))
-            for (const int32_t days : {-400, 0, 1, 6, 7, 365, 100'000})
-                BaseJSONLoader::ProgressGain(bot, days);
-    }
-    AllTimeRankLoader().GetPlayerList();
-    WeeklyRankLoader().GetPlayerList();
+/// One ranking list per input, with the loader that reads it: a damaged list falls back to the shipped one,
+/// whose reading then dominates the run, so giving the text to all three at once only made inputs slower.
+void Rankings(uint8_t which, std::string_view text) {
+    constexpr std::string_view LISTS[] = {BaseJSONLoader::WEEKLY_RANK_PATH,
+                                          BaseJSONLoader::ALL_TIME_RANKING_PATH,
+                                          BaseJSONLoader::CURRENT_WEEK_DATA_JSON};
+    const std::string_view list = LISTS[which % std::size(LISTS)];
+    Files::WriteAtomically(BaseJSONLoader::PersistentPathOf(list), text);
+    for (const PlayerRankingModel& bot : BaseJSONLoader::Load(list))
+        for (const int32_t days : {-400, 0, 1, 6, 7, 365, 100'000}) BaseJSONLoader::ProgressGain(bot, days);
+    if (list == BaseJSONLoader::ALL_TIME_RANKING_PATH)
+        AllTimeRankLoader().GetPlayerList();
+    else
+        WeeklyRankLoader().GetPlayerList();
 }
 
 void Receipts(std::string_view text) {
     Fuzzing::FuzzLaunch::Place(LocalStore::RECEIPTS_FILE, text);
-    LocalStore store(LocalStore::LoadCatalogue("shop_test_store.json"));
+    LocalStore store(Catalogue());
     store.faults.answerDelaySeconds = 0;
     CompletingListener listener;
     store.Initialize(listener, {{"stavoro.gold.small", StoreProductType::Consumable},
@@ -77,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (choice % 4) {
     case 0: SeasonFile(text); break;
     case 1: BundleFile(text); break;
-    case 2: Rankings(text); break;
+    case 2: Rankings(choice / 4, text); break;
     case 3: Receipts(text); break;
     }
     return 0;
