@@ -9,8 +9,8 @@ namespace Pellio {
 
 /// Whole records as readable JSON files, one for each type and named after it. Nothing here throws: a
 /// failure is logged and comes back as false or as no record. A malformed file, or a folder in a file's
-/// place, is kept aside (`Files::KeepAside`) so that a fresh record can take its place; a file that cannot
-/// be read at all is left alone, and `Save` does not write over it for the rest of the launch.
+/// place, is kept aside (`Files::ReadPlayerFile`) so that a fresh record can take its place; a file that
+/// cannot be read at all is left alone, and `Save` does not write over it for the rest of the launch.
 class PellioSave {
 public:
     static std::string SaveDirectory();

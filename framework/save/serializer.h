@@ -15,7 +15,7 @@ public:
     static void Serialize(const GlobalSave& save, const std::string& fileName);
 
     /// A missing file gives a fresh save and a warning. A malformed one gives a fresh save and an error,
-    /// and is kept aside with `Files::KeepAside`. One that cannot be read at all (no permission, an input
+    /// and is kept aside by `Files::ReadPlayerFile`. One that cannot be read at all (no permission, an input
     /// or output error, a folder) gives a fresh save and an error, and is left alone: `Serialize` refuses
     /// to write over it for the rest of the launch.
     static GlobalSave Deserialize(const std::string& fileName);

@@ -73,7 +73,8 @@ bool RenameIfFree(const std::string& from, const std::string& to, bool replace) 
     return rename(from.c_str(), to.c_str()) == 0;
 }
 
-/// KeepAside without the log; errno tells why it failed.
+/// Moves a damaged file to its first free copy name, as `Found::KeptAside` describes. Returns where it went,
+/// or nothing, with errno telling why, when it cannot be moved.
 std::optional<std::string> MoveAside(const std::string& path) {
     for (int number = 1; number <= MAX_KEPT_COPIES; ++number) {
         const std::string copy = CopyName(path, number);
@@ -131,13 +132,6 @@ void CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) Fail("create", path, error.value());
-}
-
-std::optional<std::string> KeepAside(const std::string& path) {
-    std::optional<std::string> copy = MoveAside(path);
-    if (!copy)
-        Log::Error("Cannot keep the damaged \"{}\" aside: {}", path, std::generic_category().message(errno));
-    return copy;
 }
 
 Found ReadPlayerFile(const std::string& path, const std::function<void(const std::string&)>& take,

@@ -38,18 +38,14 @@ void Delete(const std::string& path);
 /// Makes the folder and its parents, as far as they are missing.
 void CreateFolder(const std::string& path);
 
-/// Moves a damaged file, or a folder in a file's place, out of the next write's way: to "<path>.damaged",
-/// or "<path>.damaged.2" and on where that is taken, so that every copy is kept (past the last number,
-/// the last copy is replaced and the oldest stay). Returns where it went, or nothing, with an error
-/// logged, when it cannot be moved.
-std::optional<std::string> KeepAside(const std::string& path);
-
 /// What a reader found of a player's file.
 enum class Found {
     Nothing,   ///< There is no such file.
     Taken,     ///< Read and taken.
-    KeptAside, ///< Read and found malformed, or a folder where folders count as damage: moved aside with
-               ///< KeepAside, so the reader starts afresh and may write the file anew.
+    KeptAside, ///< Read and found malformed, or a folder where folders count as damage: moved out of the
+               ///< next write's way, to "<path>.damaged" or "<path>.damaged.2" and on where that is taken,
+               ///< so that every copy is kept (past the last number the last copy is replaced and the
+               ///< oldest stay); the reader starts afresh and may write the file anew.
     LeftAlone, ///< Not read (no permission, an input or output error, a folder, a file that vanished): left
                ///< as it is, since it may hold good progress, and the reader must not write over it in
                ///< this launch.
