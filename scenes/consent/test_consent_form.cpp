@@ -35,18 +35,10 @@ void AskTestConsent(std::function<void(bool agree)> answer) {
     Button& agree = TextButton(card, "Agree", Key("Test_consent_agree"), ButtonStyle::Confirm,
                                {.size = {400, 170}, .anchor = Anchor::BOTTOM, .at = {215, 140}});
 
-    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
-    const Ref<GameObject> formObject = root.Object();
-    const auto close = [shared, formObject](bool choice) {
-        if (!*shared) return;
-        const auto reply = std::move(*shared);
-        *shared = nullptr;
-        Destroy(formObject.Get());
+    AnswerOnce(root, refuse, agree, [answer = std::move(answer)](bool choice) {
         Log::Info("The test consent form was answered: {}.", choice ? "agreed" : "refused");
-        reply(choice);
-    };
-    refuse.onClick.Add(&root, [close] { close(false); });
-    agree.onClick.Add(&root, [close] { close(true); });
+        answer(choice);
+    });
 }
 
 } // namespace Scenes

@@ -133,6 +133,20 @@ PillCounter Pill(const Component& parent, std::string name, std::string_view ico
             Label(pill, {}, 54, Fill({80, 6, 28, 6}))};
 }
 
+void AnswerOnce(const RectTransform& root, Button& no, Button& yes, std::function<void(bool)> answer) {
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    const Ref<GameObject> form = root.Object();
+    const auto close = [shared, form](bool choice) {
+        if (!*shared) return;
+        const auto reply = std::move(*shared);
+        *shared = nullptr;
+        Destroy(form.Get());
+        reply(choice);
+    };
+    no.onClick.Add(&root, [close] { close(false); });
+    yes.onClick.Add(&root, [close] { close(true); });
+}
+
 Text& Badge(const Component& parent, const Words& words) {
     const Image& badge =
         Panel(parent, "ui/badge", {.size = {64, 64}, .anchor = Anchor::TOP_RIGHT, .at = {-12, -12}});

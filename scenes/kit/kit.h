@@ -9,6 +9,8 @@
 #include "platform/ui/image.h"
 #include "scenes/kit/place.h"
 
+#include <functional>
+
 namespace Scenes {
 
 constexpr float MIN_TARGET = 110;
@@ -66,6 +68,10 @@ Image& IconOf(const Button& button);
 
 /// The cross on a card's top right corner, named "Close".
 Button& CloseButton(const Component& card);
+
+/// Wires the two buttons of a form that stands in for an outside service's own dialog: the first press
+/// destroys the form's `root` and answers, false for `no` and true for `yes`; a later press does nothing.
+void AnswerOnce(const RectTransform& root, Button& no, Button& yes, std::function<void(bool)> answer);
 
 struct PillCounter {
     RectTransform& root;

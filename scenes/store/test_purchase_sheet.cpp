@@ -40,17 +40,7 @@ void AskTestPurchase(const Platform::StoreProduct& product, std::function<void(b
     Button& buy = TextButton(sheet, "Buy", Key("Test_store_buy"), ButtonStyle::Confirm,
                              {.size = {420, 170}, .anchor = Anchor::BOTTOM, .at = {240, 150}});
 
-    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
-    const Ref<GameObject> sheetObject = root.Object();
-    const auto close = [shared, sheetObject](bool choice) {
-        if (!*shared) return;
-        const auto reply = std::move(*shared);
-        *shared = nullptr;
-        Destroy(sheetObject.Get());
-        reply(choice);
-    };
-    cancel.onClick.Add(&root, [close] { close(false); });
-    buy.onClick.Add(&root, [close] { close(true); });
+    AnswerOnce(root, cancel, buy, std::move(answer));
 }
 
 } // namespace Scenes
