@@ -49,12 +49,14 @@ public:
 /// One launch for one input.
 class FuzzLaunch {
 public:
-    /// A fresh launch starts with an empty persistent folder; another keeps what the last one left.
-    explicit FuzzLaunch(bool fresh = true) : previous(Log::Redirect(&silence)) {
+    /// A fresh launch starts with an empty persistent folder; another keeps what the last one left. The
+    /// shipped data come from `data`, the repository's own unless a target gives a folder of its own.
+    explicit FuzzLaunch(bool fresh = true, const std::string& data = STAVORO_DATA_FOLDER)
+        : previous(Log::Redirect(&silence)) {
         std::error_code ignored;
         if (fresh) std::filesystem::remove_all(Folder(), ignored);
         std::filesystem::create_directories(Folder());
-        Services::Provide<Folders>(std::make_shared<Folders>(Folders{STAVORO_DATA_FOLDER, Folder()}));
+        Services::Provide<Folders>(std::make_shared<Folders>(Folders{data, Folder()}));
         Services::Provide<Clock>(std::make_shared<StillClock>());
         Services::Provide<Device>(std::make_shared<QuietDevice>());
     }
@@ -64,6 +66,10 @@ public:
     }
     FuzzLaunch(const FuzzLaunch&) = delete;
 
+    /// A folder of the process's own beside the persistent one, kept across launches; the same name gives
+    /// the same folder.
+    static std::string ScratchFolder(std::string_view name) { return Base() + "/" + std::string(name); }
+
     /// Puts a player's file in place, by its name in the persistent folder.
     static void Place(std::string_view name, std::string_view content) {
         Files::WriteAtomically(Files::PersistentPath(name), content);
@@ -71,8 +77,8 @@ public:
 
 private:
     /// One per process, so that targets may run side by side; in memory where the machine has a place
-    /// for that, since every write of the game syncs its file to the disk.
-    static const std::string& Folder() {
+    /// for that, since every write of the game syncs its file to the disk. Removed when the process ends.
+    static const std::string& Base() {
         struct Removed {
             std::string path;
             ~Removed() {
@@ -80,14 +86,16 @@ private:
                 std::filesystem::remove_all(path, ignored);
             }
         };
-        static const Removed folder{[] {
+        static const Removed base{[] {
             const std::filesystem::path memory = "/dev/shm";
-            const std::filesystem::path base =
+            const std::filesystem::path root =
                 std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-            return (base / ("stavoro-fuzz-" + std::to_string(getpid()))).string();
+            return (root / ("stavoro-fuzz-" + std::to_string(getpid()))).string();
         }()};
-        return folder.path;
+        return base.path;
     }
+
+    static std::string Folder() { return Base() + "/persistent"; }
 
     Silence silence;
     LogSink* previous;
