@@ -101,7 +101,9 @@ protected:
 };
 
 TEST_F(CrashingSaves, AKillAtAnyMomentOfAWriteLeavesTheOldStateOrTheNew) {
-    constexpr int KILLS = 1000;
+    // A thousand kills at least, and more until enough of them have landed before a write had finished:
+    // on a busy machine more of them come too late, so a fixed number of kills would test less there.
+    constexpr int KILLS = 1000, INSIDE = 250, MOST_KILLS = 5000;
     Launch();
     ASSERT_EQ(Load().count, 0);
 
@@ -121,7 +123,8 @@ TEST_F(CrashingSaves, AKillAtAnyMomentOfAWriteLeavesTheOldStateOrTheNew) {
 
     std::mt19937 random(1);
     int expected = 5, preference = 5, finished = 0, interrupted = 0;
-    for (int kill = 0; kill < KILLS && !HasFailure(); ++kill) {
+    int kill = 0;
+    for (; (kill < KILLS || interrupted < INSIDE) && kill < MOST_KILLS && !HasFailure(); ++kill) {
         Launch();
         const SavedState found = Load();
         ASSERT_TRUE(found.count == expected - 1 || found.count == expected)
@@ -141,9 +144,9 @@ TEST_F(CrashingSaves, AKillAtAnyMomentOfAWriteLeavesTheOldStateOrTheNew) {
         waitpid(child, &status, 0);
         ++(WIFSIGNALED(status) ? interrupted : finished);
     }
-    std::cout << KILLS << " kills: " << interrupted << " before the write had finished, " << finished
+    std::cout << kill << " kills: " << interrupted << " before the write had finished, " << finished
               << " after it; a whole write took " << writeTime << " us\n";
-    EXPECT_GT(interrupted, KILLS / 4) << "too few kills landed inside a write";
+    EXPECT_GE(interrupted, INSIDE) << "too few kills landed inside a write";
 }
 
 /// Exit codes of the copy that plays on a full disk.
