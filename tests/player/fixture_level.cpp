@@ -4,6 +4,7 @@
 #include "gameplay/flow/game_controller.h"
 
 #include <map>
+#include <string_view>
 
 namespace Testing {
 namespace {
@@ -24,14 +25,19 @@ Type ColourOf(char letter) {
     }
 }
 
-void AddEffect(ElementData& element, char mark) {
-    switch (mark) {
+/// The marks after the colour: an effect, and for a bomb the count it starts from.
+void AddEffect(ElementData& element, std::string_view marks) {
+    if (marks.empty()) return;
+    switch (marks[0]) {
     case 'h': element.specialEffectType = SpecialEffectType::Hidden; break;
     case 'r': element.specialEffectType = SpecialEffectType::Reserved; break;
     case '1': element.specialEffectType = SpecialEffectType::RopeR1; break;
     case '2': element.specialEffectType = SpecialEffectType::RopeR2; break;
     case 'i': element.specialEffectType = SpecialEffectType::Ice; break;
-    case 'b': element.specialEffectType = SpecialEffectType::Bomb; break;
+    case 'b':
+        element.specialEffectType = SpecialEffectType::Bomb;
+        if (marks.size() > 1) element.bombCountDown = std::stoi(std::string(marks.substr(1)));
+        break;
     case 'c': element.specialEffectType = SpecialEffectType::Cloak; break;
     case 'o':
         element.specialEffectType = SpecialEffectType::Cloak;
@@ -59,8 +65,9 @@ std::vector<std::string> Cells(const std::string& row) {
 
 } // namespace
 
-LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> buses) {
-    LevelData level;
+LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> buses,
+                LevelSettings settings) {
+    LevelData level{.coinsReward = settings.coins, .slotsCount = settings.slots};
     level.height = static_cast<int>(rows.size());
     std::map<Type, int> counts;
     std::vector<Type> order;
@@ -72,7 +79,7 @@ LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> b
             const Type type = ColourOf(cell[0]);
             if (type == Type::Empty) continue;
             ElementData element{.elementType = type, .elementPosition = {x, y}};
-            if (cell.size() > 1) AddEffect(element, cell[1]);
+            AddEffect(element, std::string_view(cell).substr(1));
             level.elementsData.push_back(element);
             if (!LevelElement::IsCharacterElement(type)) continue;
             if (counts[type]++ == 0) order.push_back(type);

@@ -9,11 +9,22 @@ namespace Testing {
 
 using namespace Corvane::Stavoro;
 
+/// What a small level says beyond its cells and buses.
+struct LevelSettings {
+    int slots = LevelData{}.slotsCount;  ///< The dock's.
+    int coins = LevelData{}.coinsReward; ///< For a win.
+};
+
 /// Rows are cells apart by spaces, as "R Gi .". A passenger of each named cell's colour, row 0 first. "R"
-/// red, "G" green, "B" blue, "Y" yellow, "P" pink, "O" orange, "#" a wall, "S" a spawner (its data is the
-/// caller's), "." nothing; a trailing letter gives the effect: "h" hidden, "r" reserved, "1" and "2" ropes,
-/// "i" ice, "b" bomb, "c" a cloak that starts closed, "o" one that starts open and "H" hands held in group 1.
-LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> buses = {});
+/// red, "G" green, "B" blue, "Y" yellow, "P" pink, "O" orange, "#" a wall, "S" a spawner, "." nothing; a
+/// trailing letter gives the effect: "h" hidden, "r" reserved, "1" and "2" ropes, "i" ice, "b" bomb ("b5"
+/// counts down from 5, "b" from the default), "c" a cloak that starts closed, "o" one that starts open and
+/// "H" hands held in group 1. Elements are placed, and hear of the board, row by row from the left.
+///
+/// Without buses, each colour gets as many as its passengers fill, in the order the colours first appear.
+/// The settings of spawners and the seats that buses keep are the caller's to add to the level.
+LevelData Level(std::vector<std::string> rows, std::vector<LevelElement::Type> buses = {},
+                LevelSettings settings = {});
 
 /// A board of 10 x 10 with 99 passengers in ten colours and an empty corner: the largest board a level
 /// has, for measuring a frame.

@@ -12,7 +12,7 @@ using Type = LevelElement::Type;
 /// Every effect, a spawner in each of two directions and a wall.
 LevelData EveryEffect() {
     LevelData level =
-        Level({"R Rb G Gr B B", "RH RH RH Gi Bc Bo", "Y1 Y2 Yh Gh P P", "S O O # P S", "O O O # P Y"});
+        Level({"R Rb5 G Gr B B", "RH RH RH Gi Bc Bo", "Y1 Y2 Yh Gh P P", "S O O # P S", "O O O # P Y"});
     level.spawnerData = {
         {.elementPosition = {0, 3},
          .direction = Direction::Back,
@@ -21,8 +21,6 @@ LevelData EveryEffect() {
          .direction = Direction::Forward,
          .spawnQueue = {Type::Block_Yellow, Type::Block_Yellow, Type::Block_Pink}},
     };
-    for (ElementData& element : level.elementsData)
-        if (element.specialEffectType == SpecialEffectType::Bomb) element.bombCountDown = 5;
     return level;
 }
 
@@ -63,13 +61,13 @@ void InPlay(Player& player) {
 
 /// A double rope, a hidden passenger and a spawner facing left, each beside a passenger of the exit row.
 LevelData RopeRevealAndRelease() {
-    LevelData level = Level({"R R R B S", "G Y2 Gh B B", "G G Y Y Y"});
+    LevelData level = Level({"R R R B S", "G Y2 Gh B B", "G G Y Y Y"},
+                            {Type::Block_Red, Type::Block_Blue, Type::Block_Green, Type::Block_Green,
+                             Type::Block_Yellow, Type::Block_Yellow});
     level.spawnerData = {
         {.elementPosition = {4, 0},
          .direction = Direction::Left,
          .spawnQueue = {Type::Block_Yellow, Type::Block_Yellow, Type::Block_Green, Type::Block_Green}}};
-    level.busSpawnQueue = {Type::Block_Red,   Type::Block_Blue,   Type::Block_Green,
-                           Type::Block_Green, Type::Block_Yellow, Type::Block_Yellow};
     return level;
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/difficulty/game_difficulty.h"
 #include "gameplay/effects/element_special_effect.h"
 #include "tests/player/board_player.h"
+#include "tests/player/fixture_level.h"
 
 #include <gtest/gtest.h>
 
@@ -8,35 +9,19 @@ namespace Testing {
 namespace {
 
 using namespace Corvane::Stavoro;
-using Type = LevelElement::Type;
-
-LevelData OneRow(std::vector<ElementData> elements, int slotsCount = 5) {
-    LevelData level{.width = int(elements.size()), .height = 1, .slotsCount = slotsCount};
-    for (size_t x = 0; x < elements.size(); ++x) elements[x].elementPosition = {int(x), 0};
-    level.elementsData = std::move(elements);
-    return level;
-}
 
 TEST(LevelLoad, ALevelAskingForNoSlotsOrMoreThanTheDockHasGetsTheDocksOwnCount) {
     Player player;
     const int all = DockBehavior::Instance()->defaultSlotsCount;
     for (const auto& [asked, shown] : {std::pair{0, all}, {3, 3}, {all, all}, {all + 2, all}}) {
-        StartLevel(player, OneRow({{.elementType = Type::Block_Red}}, asked), false);
+        StartLevel(player, Level({"R"}, {}, {.slots = asked}), false);
         EXPECT_EQ(int(DockBehavior::Slots().size()), shown) << asked << " asked";
     }
 }
 
 TEST(LevelLoad, ABombWithoutACountStartsAtTwo) {
     Player player;
-    StartLevel(player,
-               OneRow({{.elementType = Type::Block_Red},
-                       {.elementType = Type::Block_Red,
-                        .specialEffectType = SpecialEffectType::Bomb,
-                        .bombCountDown = 0},
-                       {.elementType = Type::Block_Red,
-                        .specialEffectType = SpecialEffectType::Bomb,
-                        .bombCountDown = 5}}),
-               false);
+    StartLevel(player, Level({"R Rb0 Rb5"}), false);
     EXPECT_EQ(LevelController::GetLevelElement({1, 0})->bombCountDown, 2);
     EXPECT_EQ(LevelController::GetLevelElement({2, 0})->bombCountDown, 5);
 }
@@ -47,10 +32,7 @@ TEST(LevelLoad, WithEffectsSwitchedOffOnlyReservedSeatsStayAndTheOthersStayDropp
     for (int level = 2; level < 12; ++level)
         GameDifficulty::UpdateLevelStatus(level, int(GameDifficulty::WIN_STATUS::LOSE));
 
-    StartLevel(player,
-               OneRow({{.elementType = Type::Block_Red, .specialEffectType = SpecialEffectType::Reserved},
-                       {.elementType = Type::Block_Red, .specialEffectType = SpecialEffectType::Ice}}),
-               false);
+    StartLevel(player, Level({"Rr Ri"}), false);
     ASSERT_TRUE(LevelController::IsDisableSpecialEffects());
     EXPECT_TRUE(IsReservedEffect(LevelController::GetLevelElement({0, 0})->SpecialEffect()));
     EXPECT_FALSE(LevelController::GetLevelElement({1, 0})->SpecialEffect());

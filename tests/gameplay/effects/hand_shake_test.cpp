@@ -63,9 +63,7 @@ TEST(HandShake, APartnerSearchStillPendingWhenTheLevelIsLeftDoesNotReachTheNextO
 }
 
 TEST(HandShake, WithRoomForTwoAGroupOfThreeLeavesOneBehindAsAnOrdinaryPassenger) {
-    LevelData level = Level({"RH RH RH", "G G G"}, {Type::Block_Green, Type::Block_Red});
-    level.slotsCount = 2;
-    EffectBoard board{level};
+    EffectBoard board{Level({"RH RH RH", "G G G"}, {Type::Block_Green, Type::Block_Red}, {.slots = 2})};
     TapCell(board, {0, 0});
     board.Wait(A_MOVE);
     ASSERT_NE(board.At(2, 0), nullptr);

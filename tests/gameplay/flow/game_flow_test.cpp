@@ -65,10 +65,7 @@ TEST(GameFlow, PastTheListEveryRetryPlaysTheDrawnLevelAndAWinEndsTheDraw) {
     constexpr int LEVELS = 6;
     constexpr int REWARD = 100;
     std::vector<LevelData> levels;
-    for (int i = 0; i < LEVELS; ++i) {
-        levels.push_back(Level({"R R R"}));
-        levels.back().coinsReward = REWARD + i;
-    }
+    for (int i = 0; i < LEVELS; ++i) levels.push_back(Level({"R R R"}, {}, {.coins = REWARD + i}));
     LevelController::Instance()->database.levels = levels;
     // Past the list, and at no level that opens a power-up and presents it.
     constexpr int PAST_THE_END = 20;
