@@ -65,8 +65,8 @@ TEST(Analytics, TheShopPopupEventsNameTheProductKind) {
 }
 
 template <class Page>
-void PlayTo(Player& player, std::string_view level) {
-    StartLevel(player, ParseLevel(level, "test level"), false);
+void PlayTo(Player& player, LevelData level) {
+    StartLevel(player, std::move(level), false);
     player.Wait(0.5s);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}})
         ASSERT_TRUE(TapCell(player, cell)) << cell.ToString();
@@ -77,7 +77,7 @@ TEST(Analytics, TheResultPagesReportTheLevelTheGaugeAndTheRevive) {
     const auto analytics = std::make_shared<RecordingAnalytics>();
     Player player({.beforeLaunch = [analytics] { Services::Provide<AnalyticsService>(analytics); }});
 
-    PlayTo<UILevelComplete>(player, ONE_BUS);
+    PlayTo<UILevelComplete>(player, OneBus());
     const AnalyticsParameters completed = analytics->Only("Completed_Level_1");
     EXPECT_EQ(completed, (AnalyticsParameters{{"Level", int64_t{1}}}));
     ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Get more"); }, 5s));
@@ -91,7 +91,7 @@ TEST(Analytics, TheResultPagesReportTheLevelTheGaugeAndTheRevive) {
     player.Tap("Close Button");
     player.Wait(3s);
 
-    PlayTo<UILevelFailed>(player, NO_MATCH);
+    PlayTo<UILevelFailed>(player, NoMatch());
     const int level = std::stoi(player.Reads("Level number"));
     EXPECT_EQ(analytics->Only("Replayed_level_" + std::to_string(level)),
               (AnalyticsParameters{{"Level", int64_t{level}}}));

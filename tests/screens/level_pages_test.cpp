@@ -24,8 +24,8 @@ std::string LevelLabel(int number) {
     return "LEVEL " + std::to_string(number);
 }
 
-void Play(Player& player, std::string_view level) {
-    StartLevel(player, ParseLevel(level, "test level"), false);
+void Play(Player& player, LevelData level) {
+    StartLevel(player, std::move(level), false);
     player.Wait(0.5s);
     ASSERT_TRUE(GameController::IsGameActive());
 }
@@ -52,7 +52,7 @@ Vector2 ScreenPoint(Player& player, std::string_view name) {
 
 TEST(GamePage, TheConfirmationsCancelOrLeaveOrRestart) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     EXPECT_EQ(player.Reads("Level"), LevelLabel(1));
 
     player.Tap("Menu");
@@ -81,7 +81,7 @@ TEST(GamePage, TheConfirmationsCancelOrLeaveOrRestart) {
 
 TEST(LevelComplete, TheMultiplierPaysOnceHoweverOftenTheGaugeIsPressed) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     const int before = Coins();
     const int reward = LevelController::CurrentReward();
     WinAndCollect(player);
@@ -111,7 +111,7 @@ TEST(LevelComplete, TheMultiplierPaysOnceHoweverOftenTheGaugeIsPressed) {
 
 TEST(LevelComplete, WinsLeftWithNextWhileTheNeedleSwingsKeepTheRewardAtItsSize) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     WinAndCollect(player);
     const Transform& reward = player.Find("Get more")->GetComponentInChildren<Text>()->GetTransform();
     const Vector3 size = reward.LocalScale();
@@ -129,7 +129,7 @@ TEST(LevelComplete, WinsLeftWithNextWhileTheNeedleSwingsKeepTheRewardAtItsSize) 
 
 TEST(LevelComplete, AVideoClosedBeforeItsRewardGoesOnWithTheBaseRewardOnly) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     const int before = Coins();
     const int reward = LevelController::CurrentReward();
     WinAndCollect(player);
@@ -146,7 +146,7 @@ TEST(LevelComplete, AVideoClosedBeforeItsRewardGoesOnWithTheBaseRewardOnly) {
 
 TEST(LevelComplete, LeavingWhileTheGaugeWaitsAsksForNoVideo) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     WinAndCollect(player);
     player.Tap("Get more");
     const Vector2 next = ScreenPoint(player, "Next");
@@ -159,7 +159,7 @@ TEST(LevelComplete, LeavingWhileTheGaugeWaitsAsksForNoVideo) {
 
 TEST(LevelFailed, ARefusedVideoLeavesThePageAndAWatchedOneRevives) {
     Player player;
-    Play(player, NO_MATCH);
+    Play(player, NoMatch());
     PlayTo<UILevelFailed>(player, {{0, 0}, {1, 0}, {2, 0}});
     ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("Revive"); }, 5s));
     player.Wait(1.5s);
@@ -187,7 +187,7 @@ TEST(LevelFailed, ReplayStartsTheLevelOverAndMenuLeavesIt) {
     for (const char* button : {"Replay", "Menu"}) {
         SCOPED_TRACE(button);
         Player player;
-        Play(player, NO_MATCH);
+        Play(player, NoMatch());
         PlayTo<UILevelFailed>(player, {{0, 0}, {1, 0}, {2, 0}});
         player.Wait(1.5s);
         const Vector2 point = ScreenPoint(player, button);
@@ -202,7 +202,7 @@ TEST(LevelFailed, ReplayStartsTheLevelOverAndMenuLeavesIt) {
 
 TEST(MainMenu, TapToPlayOnAnEmptyBoardLoadsTheLevelFirst) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     player.Tap("Menu");
     player.Tap("Quit");
     player.Wait(1s);
@@ -219,7 +219,7 @@ TEST(MainMenu, TapToPlayOnAnEmptyBoardLoadsTheLevelFirst) {
 
 TEST(MainMenu, TheSideButtonsSlideInAMomentAfterEachShowAndAQuickHideNeverStrandsThem) {
     Player player;
-    Play(player, ONE_BUS);
+    Play(player, OneBus());
     player.Tap("Menu");
     player.Tap("Quit");
     ASSERT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<UIMainMenu>(); }));

@@ -71,9 +71,8 @@ constexpr int LAUNCH_SLACK = 6;
     } while (false)
 
 /// Makes every level of the game this one.
-void UseLevel(std::string_view level) {
-    const LevelData data = ParseLevel(level, "test level");
-    LevelController::Instance()->database.levels = {data, data, data};
+void UseLevel(const LevelData& level) {
+    LevelController::Instance()->database.levels = {level, level, level};
 }
 
 /// A player past the first level, whose tutorial starts straight away: the game opens on the menu.
@@ -347,7 +346,7 @@ protected:
 
     LivesInPlay() { ToTheMenu(player); }
 
-    void StartFromMenu(std::string_view level) {
+    void StartFromMenu(const LevelData& level) {
         UseLevel(level);
         player.Tap("Play");
         player.Wait(2.5s);
@@ -376,7 +375,7 @@ protected:
 };
 
 TEST_F(LivesInPlay, AStartFromTheMenuCostsALifeTwoSecondsIn) {
-    UseLevel(ONE_BUS);
+    UseLevel(OneBus());
     player.Tap("Play");
     player.Wait(1.9s);
     EXPECT_EQ(LivesManager::Lives(), 5);
@@ -385,7 +384,7 @@ TEST_F(LivesInPlay, AStartFromTheMenuCostsALifeTwoSecondsIn) {
 }
 
 TEST_F(LivesInPlay, AMapLevelCostsALifeAndWithNoneOffersOneFirst) {
-    UseLevel(ONE_BUS);
+    UseLevel(OneBus());
     player.Tap("Map level 2");
     player.Wait(2.5s);
     ASSERT_TRUE(GameController::IsGameActive());
@@ -401,13 +400,13 @@ TEST_F(LivesInPlay, AMapLevelCostsALifeAndWithNoneOffersOneFirst) {
 
 TEST_F(LivesInPlay, WithNoLifeTheMenuOffersOneAndThenStartsTheLevel) {
     TakeLives(5);
-    UseLevel(ONE_BUS);
+    UseLevel(OneBus());
     player.Tap("Play");
     EarnALifeToStart();
 }
 
 TEST_F(LivesInPlay, TapToPlayCostsALifeAsPlayDoesAndWithNoneOffersOneFirst) {
-    StartFromMenu(ONE_BUS);
+    StartFromMenu(OneBus());
     player.Tap("Menu");
     player.Tap("Quit");
     player.Wait(1s);
@@ -428,7 +427,7 @@ TEST_F(LivesInPlay, TapToPlayCostsALifeAsPlayDoesAndWithNoneOffersOneFirst) {
 }
 
 TEST_F(LivesInPlay, AConfirmedQuitOrRestartCostsOne) {
-    StartFromMenu(ONE_BUS);
+    StartFromMenu(OneBus());
     player.Tap("Replay");
     player.Tap("Restart");
     player.Wait(1s);
@@ -440,7 +439,7 @@ TEST_F(LivesInPlay, AConfirmedQuitOrRestartCostsOne) {
 }
 
 TEST_F(LivesInPlay, HomeAfterAWinGivesTheLifeBackAndNextTakesNone) {
-    StartFromMenu(ONE_BUS);
+    StartFromMenu(OneBus());
     PlayTo<UILevelComplete>({{0, 0}, {1, 0}, {2, 0}});
     player.Tap("Next");
     player.Wait(3s);
@@ -454,8 +453,7 @@ TEST_F(LivesInPlay, HomeAfterAWinGivesTheLifeBackAndNextTakesNone) {
 
 TEST_F(LivesInPlay, WinningTheLastLevelNextGoesHomeWithTheLifeBack) {
     GameController::Data().infiniteLevels = false;
-    const LevelData data = ParseLevel(ONE_BUS, "test level");
-    LevelController::Instance()->database.levels = {data, data};
+    LevelController::Instance()->database.levels = {OneBus(), OneBus()};
     player.Tap("Play");
     player.Wait(2.5s);
     ASSERT_EQ(LivesManager::Lives(), 4);
@@ -469,7 +467,7 @@ TEST_F(LivesInPlay, WinningTheLastLevelNextGoesHomeWithTheLifeBack) {
 }
 
 TEST_F(LivesInPlay, ARevivedLevelCostsNothing) {
-    StartFromMenu(NO_MATCH);
+    StartFromMenu(NoMatch());
     PlayTo<UILevelFailed>({{0, 0}, {1, 0}, {2, 0}});
     player.Tap("Revive");
     player.Frame();
@@ -480,7 +478,7 @@ TEST_F(LivesInPlay, ARevivedLevelCostsNothing) {
 }
 
 TEST_F(LivesInPlay, AfterALossReplayCostsOneMenuNoneAndReplayWithNoneOffersOne) {
-    StartFromMenu(NO_MATCH);
+    StartFromMenu(NoMatch());
     PlayTo<UILevelFailed>({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(player.Reads("Lives count"), "4") << "the page shows the lives";
     player.Tap("Replay");
@@ -505,7 +503,7 @@ TEST_F(LivesInPlay, AfterALossReplayCostsOneMenuNoneAndReplayWithNoneOffersOne) 
 
 TEST_F(LivesInPlay, InfiniteLivesMakeEveryTakingFree) {
     LivesManager::StartInfiniteLives(3600);
-    StartFromMenu(NO_MATCH);
+    StartFromMenu(NoMatch());
     PlayTo<UILevelFailed>({{0, 0}, {1, 0}, {2, 0}});
     player.Tap("Replay");
     player.Wait(2s);

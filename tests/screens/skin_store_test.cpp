@@ -45,7 +45,7 @@ std::string SelectedEnvironment() {
 
 /// The model of the bus that now stands at the stop.
 std::string BusModelOnTheLane(Player& player) {
-    StartLevel(player, Corvane::Stavoro::ParseLevel(ONE_BUS, "test level"), false);
+    StartLevel(player, OneBus(), false);
     player.Wait(3s);
     const auto* bus = EnvironmentBehavior::CollectingBus();
     return bus ? bus->GetTransform().Child(0).Object().name : "no bus";

@@ -32,8 +32,7 @@ void ToTheMenu(Player& player) {
     SaveController::WaitForWrites();
     player.CrashAndRelaunch();
     player.Frame();
-    const LevelData level = ParseLevel(ONE_BUS, "test level");
-    LevelController::Instance()->database.levels = {level, level, level};
+    LevelController::Instance()->database.levels = {OneBus(), OneBus(), OneBus()};
 }
 
 TabPanelManager& Bar() {

@@ -2,8 +2,8 @@
 // passengers, and three alike vanishing in dock mode.
 
 #include "gameplay/buses/environment_behavior.h"
-#include "gameplay/levels/level_files.h"
 #include "tests/player/board_player.h"
+#include "tests/player/fixture_level.h"
 #include "tools/gallery/gallery.h"
 
 namespace Testing {
@@ -12,26 +12,17 @@ namespace {
 using Corvane::Stavoro::EnvironmentBehavior;
 
 /// Two colours and a reserved red; the first bus keeps one seat.
-constexpr std::string_view RESERVED_LEVEL = R"({"width": 4, "height": 3, "slotsCount": 7,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Reserved"},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 3, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
-    {"elementType": "Block_Yellow", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Pink", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Pink", "elementPosition": {"x": 2, "y": 2}},
-    {"elementType": "Block_Pink", "elementPosition": {"x": 3, "y": 2}}],
-  "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Yellow", "Block_Pink"],
-  "reservedBusData": [{"busIndex": 0, "reserveCount": "One"}]})";
+LevelData ReservedLevel() {
+    using enum LevelElement::Type;
+    LevelData level = Level({"Rr B Y R", "B Y R B", "Y P P P"},
+                            {Block_Red, Block_Blue, Block_Yellow, Block_Pink}, {.slots = 7});
+    level.reservedBusData = {{.busIndex = 0, .reserveCount = Corvane::Stavoro::ReserveCountEnum::One}};
+    return level;
+}
 
-void Play(Player& player, std::string_view level, bool dockMode,
+void Play(Player& player, LevelData level, bool dockMode,
           std::initializer_list<Corvane::Stavoro::ElementPosition> taps) {
-    StartLevel(player, Corvane::Stavoro::ParseLevel(level, "gallery.json"), dockMode);
+    StartLevel(player, std::move(level), dockMode);
     for (const auto cell : taps) {
         TapCell(player, cell);
         player.Wait(0.1s);
@@ -40,7 +31,7 @@ void Play(Player& player, std::string_view level, bool dockMode,
 
 /// The reserved bus at the stop with its "R1" flag, a plain passenger aboard and others waiting.
 void ReservedBus(Player& player) {
-    Play(player, RESERVED_LEVEL, false, {{3, 0}, {1, 0}, {2, 0}});
+    Play(player, ReservedLevel(), false, {{3, 0}, {1, 0}, {2, 0}});
     (void)player.WaitUntil([] {
         const auto* bus = EnvironmentBehavior::CollectingBus();
         return bus && bus->PassengersCount() == 1 && !bus->Passengers().front()->IsMovementActive();
@@ -50,7 +41,7 @@ void ReservedBus(Player& player) {
 
 /// The reserved passenger has taken its seat: the flag has turned green.
 void ReservedFlagGreen(Player& player) {
-    Play(player, RESERVED_LEVEL, false, {{3, 0}, {0, 0}, {1, 0}});
+    Play(player, ReservedLevel(), false, {{3, 0}, {0, 0}, {1, 0}});
     (void)player.WaitUntil([] {
         const auto* bus = EnvironmentBehavior::CollectingBus();
         return bus && bus->flag->IsGreen();
@@ -60,13 +51,13 @@ void ReservedFlagGreen(Player& player) {
 
 /// Passengers of three colours waiting in the dock while the red bus drives in.
 void WaitingDock(Player& player) {
-    Play(player, RESERVED_LEVEL, false, {{1, 0}, {2, 0}, {0, 1}, {1, 1}});
+    Play(player, ReservedLevel(), false, {{1, 0}, {2, 0}, {0, 1}, {1, 1}});
     player.Wait(0.2s);
 }
 
 /// Dock mode: three alike grow before they vanish.
 void DockModeMatch(Player& player) {
-    Play(player, RESERVED_LEVEL, true, {{1, 0}, {2, 0}, {1, 1}, {0, 1}});
+    Play(player, ReservedLevel(), true, {{1, 0}, {2, 0}, {1, 1}, {0, 1}});
     player.Wait(0.9s);
     TapCell(player, {0, 2});
     (void)player.WaitUntil([] {

@@ -2,7 +2,6 @@
 // test ads. The results are reached by playing small boards through the screen.
 
 #include "framework/ui/pages/ui_controller.h"
-#include "gameplay/levels/level_files.h"
 #include "monetisation/ads/ads_manager.h"
 #include "screens/lives/lives_manager.h"
 #include "screens/results/ui_level_complete.h"
@@ -14,17 +13,6 @@
 namespace Testing {
 namespace {
 
-/// Three red passengers for one red bus.
-constexpr std::string_view ONE_BUS = R"({
-  "width": 3, "height": 1, "slotsCount": 5, "coinsReward": 40,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
-  ],
-  "busSpawnQueue": ["Block_Red"]
-})";
-
 /// A first launch starts the tutorial level; this leaves it for the menu.
 void LeaveForTheMenu(Player& player) {
     player.LeaveTheTutorial();
@@ -32,16 +20,16 @@ void LeaveForTheMenu(Player& player) {
 
 /// Taps the front row and runs until the result page is up.
 template <class Page>
-void PlayOut(Player& player, std::string_view level) {
+void PlayOut(Player& player, LevelData level) {
     LeaveForTheMenu(player);
-    StartLevel(player, Corvane::Stavoro::ParseLevel(level, "gallery level"), false);
+    StartLevel(player, std::move(level), false);
     player.Wait(0.5s);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) TapCell(player, cell);
     (void)player.WaitUntil([] { return UIController::IsDisplayed<Page>(); }, 30s);
 }
 
 void Win(Player& player) {
-    PlayOut<Pellio::UILevelComplete>(player, ONE_BUS);
+    PlayOut<Pellio::UILevelComplete>(player, OneBus());
 }
 
 /// The first launch's tutorial level won as it teaches, step by step, with its advice still on the board.
@@ -56,7 +44,7 @@ void WinTheTutorial(Player& player) {
 }
 
 void Lose(Player& player) {
-    PlayOut<Pellio::UILevelFailed>(player, NO_MATCH);
+    PlayOut<Pellio::UILevelFailed>(player, NoMatch());
 }
 
 } // namespace

@@ -17,21 +17,8 @@ namespace {
 using namespace Corvane::Stavoro;
 
 /// Two colours in two rows; the back row leaves only once the front one has.
-constexpr std::string_view TWO_ROWS = R"({
-  "width": 3, "height": 2, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}
-  ],
-  "busSpawnQueue": ["Block_Red", "Block_Blue"]
-})";
-
-LevelData Level(std::string_view text) {
-    return ParseLevel(text, "test level");
+LevelData TwoRows() {
+    return Level({"R R R", "B B B"});
 }
 
 /// Runs frames, checking the passengers at every one, until the condition holds.
@@ -57,7 +44,7 @@ TEST(BoardPlay, TapsThroughTheScreenWinTheLevelWithEveryPassengerAlwaysInOnePlac
         SCOPED_TRACE(slowly ? "slowly" : "on consecutive frames");
         Player player;
         const int level = LevelController::DisplayLevelNumber();
-        StartLevel(player, Level(TWO_ROWS), false);
+        StartLevel(player, TwoRows(), false);
         // The back row is blocked from the first frame, and looks it before anyone has moved.
         ExpectEachPassengerOnTheBoardToLookAsFreeAsItIs();
         for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}) {
@@ -74,7 +61,7 @@ TEST(BoardPlay, TapsThroughTheScreenWinTheLevelWithEveryPassengerAlwaysInOnePlac
 
 TEST(BoardPlay, APassengerWithoutARouteRefusesTheTapAndOneBehindAFreedCellTakesIt) {
     Player player;
-    StartLevel(player, Level(TWO_ROWS), false);
+    StartLevel(player, TwoRows(), false);
     EXPECT_FALSE(TapCell(player, {1, 1})) << "walled in by the front row";
     EXPECT_FALSE(LevelController::GetLevelElement({1, 1})->IsSubmitted());
 
@@ -89,7 +76,7 @@ TEST(BoardPlay, PassengersFaceThePlayerAtRestAndTheirWayWhileTheyWalk) {
     // The camera looks along +Z, so a face turned to the player points along -Z.
     constexpr float FACING = 0.99f;
     Player player;
-    StartLevel(player, Level(TWO_ROWS), true);
+    StartLevel(player, TwoRows(), true);
     BaseCharacterBehavior* walker =
         dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement({1, 0}));
     ASSERT_NE(walker, nullptr);
@@ -107,7 +94,7 @@ TEST(BoardPlay, PassengersFaceThePlayerAtRestAndTheirWayWhileTheyWalk) {
 
 TEST(BoardPlay, APressThatTheInterfaceTakesDoesNotReachThePassengerBeneath) {
     Player player;
-    StartLevel(player, Level(TWO_ROWS), false);
+    StartLevel(player, TwoRows(), false);
     player.Tap("Menu");
     ASSERT_TRUE(player.Sees("Quit popup"));
     EXPECT_FALSE(TapCell(player, {1, 0})) << "the press belongs to the confirmation's dimmed backdrop";
@@ -117,7 +104,7 @@ TEST(BoardPlay, APressThatTheInterfaceTakesDoesNotReachThePassengerBeneath) {
 TEST(BoardPlay, ADockFullOfColoursThatNoBusWantsLosesTheLevel) {
     Player player;
     const int level = LevelController::DisplayLevelNumber();
-    StartLevel(player, Level(NO_MATCH), false);
+    StartLevel(player, NoMatch(), false);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}})
         EXPECT_TRUE(TapCell(player, cell));
     EXPECT_TRUE(PlayUntil(player, [] { return UIController::IsDisplayed<Pellio::UILevelFailed>(); }));
@@ -129,7 +116,7 @@ TEST(BoardPlay, ADockFullOfColoursThatNoBusWantsLosesTheLevel) {
 TEST(BoardPlay, ALevelLostBeforeItsLastBusLeavesIsNotWonWhenTheBusGoes) {
     Player player;
     const int level = LevelController::DisplayLevelNumber();
-    StartLevel(player, Level(TWO_ROWS), false);
+    StartLevel(player, TwoRows(), false);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}})
         EXPECT_TRUE(TapCell(player, cell));
     // Everybody has left the dock for a bus, and the last bus has yet to drive off.

@@ -5,6 +5,7 @@
 #include "gameplay/effects/element_special_effect.h"
 #include "tests/player/board_player.h"
 #include "tests/player/passenger_places.h"
+#include "tests/player/small_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using Corvane::Stavoro::BusSkinsDatabase;
 using Corvane::Stavoro::BusState;
 using Corvane::Stavoro::EnvironmentBehavior;
 using Corvane::Stavoro::LevelElement;
-using Corvane::Stavoro::ParseLevel;
+using Corvane::Stavoro::ReserveCountEnum;
 using Corvane::Stavoro::SlotBehavior;
 using Type = LevelElement::Type;
 
@@ -26,48 +27,19 @@ constexpr Type G = Type::Block_Green;
 constexpr Type E = Type::Empty;
 
 /// Three of each colour, one row to a colour, with a bus for each row in order.
-constexpr std::string_view THREE_ROWS = R"({"width": 3, "height": 3, "slotsCount": 7,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 2}}],
-  "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green"]})";
+LevelData ThreeRows(int slots = 7) {
+    return Level({"R R R", "B B B", "G G G"}, {R, B, G}, {.slots = slots});
+}
 
 /// One colour to a column: the front row offers one of each.
-constexpr std::string_view THREE_COLUMNS = R"({"width": 3, "height": 3, "slotsCount": 3,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 2}}],
-  "busSpawnQueue": ["Block_Green", "Block_Red", "Block_Blue"]})";
+LevelData ThreeColumns() {
+    return Level({"R B G", "R B G", "R B G"}, {G, R, B}, {.slots = 3});
+}
 
 /// Six reds, one of them keeping a reserved seat, and a plain bus before the reserved one.
-constexpr std::string_view RESERVED = R"({"width": 3, "height": 2, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Reserved"},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}}],
-  "busSpawnQueue": ["Block_Red", "Block_Red"],
-  "reservedBusData": [{"busIndex": 1, "reserveCount": "One"}]})";
-
-LevelData Level(std::string_view text, int slotsCount = -1) {
-    LevelData level = ParseLevel(text, "fixture.json");
-    if (slotsCount >= 0) level.slotsCount = slotsCount;
+LevelData Reserved() {
+    LevelData level = Level({"Rr R R", "R R R"}, {R, R});
+    level.reservedBusData = {{.busIndex = 1, .reserveCount = ReserveCountEnum::One}};
     return level;
 }
 
@@ -114,7 +86,7 @@ TEST(Dock, ArrivalsJoinTheEndOfTheFirstRunOfTheirKind) {
     Player player;
     for (const Case& test : cases) {
         // Bus mode with the buses kept away, so that nobody boards.
-        StartLevel(player, Level(THREE_ROWS, 5), false);
+        StartLevel(player, ThreeRows(5), false);
         EnvironmentBehavior::UnloadSpawnedBusses();
         for (Type type : test.seated) Arrive(type);
         Arrive(test.arriving);
@@ -124,7 +96,7 @@ TEST(Dock, ArrivalsJoinTheEndOfTheFirstRunOfTheirKind) {
 
 TEST(Dock, AnInstantArrivalStandsInItsSlotAtOnceAndSettlesOnTheNextFrame) {
     Player player;
-    StartLevel(player, Level(THREE_ROWS, 5), true);
+    StartLevel(player, ThreeRows(5), true);
     BaseCharacterBehavior& passenger = Arrive(R);
     const SlotBehavior& first = *DockBehavior::Slots().front();
     EXPECT_EQ(passenger.GetTransform().Position(), first.Position());
@@ -138,11 +110,11 @@ TEST(Dock, AnInstantArrivalStandsInItsSlotAtOnceAndSettlesOnTheNextFrame) {
 TEST(Dock, UsesItsDefaultSlotsForNoneOrTooMany) {
     Player player;
     for (int asked : {0, 8}) {
-        StartLevel(player, Level(THREE_ROWS, asked), false);
+        StartLevel(player, ThreeRows(asked), false);
         EXPECT_EQ(DockBehavior::Slots().size(), 7u) << asked;
     }
     // Five of seven keep the middle five, the end slot being cut first.
-    StartLevel(player, Level(THREE_ROWS, 5), false);
+    StartLevel(player, ThreeRows(5), false);
     const auto& all = DockBehavior::TotalSlots();
     const auto& kept = DockBehavior::Slots();
     ASSERT_EQ(kept.size(), 5u);
@@ -152,7 +124,7 @@ TEST(Dock, UsesItsDefaultSlotsForNoneOrTooMany) {
 
 TEST(Dock, ThreeAlikeGrowAndVanishAndTheRestCloseUp) {
     Player player;
-    StartLevel(player, Level(THREE_ROWS, 7), true);
+    StartLevel(player, ThreeRows(7), true);
     Arrive(R);
     Arrive(B);
     Arrive(R);
@@ -174,7 +146,7 @@ TEST(Dock, ThreeAlikeGrowAndVanishAndTheRestCloseUp) {
 
 TEST(Dock, AddsAtMostTwoSetsOfTemporarySlotsWhileMatchesArePending) {
     Player player;
-    StartLevel(player, Level(THREE_ROWS, 3), true);
+    StartLevel(player, ThreeRows(3), true);
     std::vector<size_t> sizes;
     for (Type type : {R, R, R, G, G}) {
         Arrive(type);
@@ -186,7 +158,7 @@ TEST(Dock, AddsAtMostTwoSetsOfTemporarySlotsWhileMatchesArePending) {
 
 TEST(Dock, InDockModeAFullDockWithoutThreeAlikeLosesAtOnce) {
     Player player;
-    StartLevel(player, Level(THREE_COLUMNS), true);
+    StartLevel(player, ThreeColumns(), true);
     Arrive(R);
     Arrive(B);
     EXPECT_TRUE(GameController::IsGameActive());
@@ -198,7 +170,7 @@ TEST(Dock, InBusModeAFullDockIsLostOnAFifteenthFrameOnlyWhenNobodyCanBoard) {
     Player player;
     // The first bus is green. The green passenger fills the dock while that bus is still driving in, and
     // since it can board, the level goes on.
-    StartLevel(player, Level(THREE_COLUMNS), false);
+    StartLevel(player, ThreeColumns(), false);
     for (int column = 0; column < 3; ++column) ASSERT_TRUE(TapCell(player, {column, 0}));
     Settle(player);
     ASSERT_TRUE(GameController::IsGameActive());
@@ -219,7 +191,7 @@ TEST(Dock, InBusModeAFullDockIsLostOnAFifteenthFrameOnlyWhenNobodyCanBoard) {
 TEST(Buses, AReservedSeatWaitsForItsPassengerAndItsFlagTurnsGreen) {
     Player player;
     const int level = LevelController::DisplayLevelNumber();
-    StartLevel(player, Level(RESERVED), false);
+    StartLevel(player, Reserved(), false);
     // The reserved passenger comes first, but the plain bus at the stop leaves it waiting.
     ASSERT_TRUE(TapCell(player, {0, 0}));
     Settle(player);
@@ -262,7 +234,7 @@ TEST(Buses, KeepTheirReservedSeatsForReservedPassengersAndTheRestForOthers) {
     };
     Player player;
     for (const Case& test : cases) {
-        StartLevel(player, Level(RESERVED), false);
+        StartLevel(player, Reserved(), false);
         BusBehavior* bus = nullptr;
         ASSERT_TRUE(
             PlayUntil(player, [&] { return (bus = EnvironmentBehavior::CollectingBus()) != nullptr; }));
@@ -284,7 +256,7 @@ TEST(Buses, KeepTheirReservedSeatsForReservedPassengersAndTheRestForOthers) {
 
 TEST(Buses, AFlagChangeThatIsPendingEndsWithItsLevel) {
     Player player;
-    StartLevel(player, Level(RESERVED), false);
+    StartLevel(player, Reserved(), false);
     ASSERT_TRUE(TapCell(player, {0, 0}));
     for (int column = 1; column < 3; ++column) ASSERT_TRUE(TapCell(player, {column, 0}));
     ASSERT_TRUE(TapCell(player, {0, 1}));
@@ -300,7 +272,7 @@ TEST(Buses, AFlagChangeThatIsPendingEndsWithItsLevel) {
 TEST(Buses, LeaveFullAndTheNextMovesUpUntilTheLevelIsWon) {
     Player player;
     const int level = LevelController::DisplayLevelNumber();
-    StartLevel(player, Level(THREE_ROWS), false);
+    StartLevel(player, ThreeRows(), false);
     const std::array order{ElementPosition{0, 0}, ElementPosition{1, 0}, ElementPosition{2, 0},
                            ElementPosition{0, 1}, ElementPosition{1, 1}, ElementPosition{2, 1},
                            ElementPosition{0, 2}, ElementPosition{1, 2}, ElementPosition{2, 2}};
@@ -323,15 +295,9 @@ TEST(Buses, LeaveFullAndTheNextMovesUpUntilTheLevelIsWon) {
 }
 
 TEST(Buses, LeaveOnlyOnceTheThirdHasSatDownAndReportAsTheyDriveOff) {
-    constexpr std::string_view ONE_BUS = R"({"width": 3, "height": 1, "slotsCount": 5,
-      "elementsData": [
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}],
-      "busSpawnQueue": ["Block_Red"]})";
     Player player;
     const int level = LevelController::DisplayLevelNumber();
-    StartLevel(player, Level(ONE_BUS), false);
+    StartLevel(player, OneBus(), false);
     BusBehavior* bus = nullptr;
     ASSERT_TRUE(PlayUntil(player, [&] {
         bus = EnvironmentBehavior::CollectingBus();
@@ -360,7 +326,7 @@ TEST(Buses, LeaveOnlyOnceTheThirdHasSatDownAndReportAsTheyDriveOff) {
 TEST(Buses, ABusSkinChosenWithNoLevelOnTheBoardSpawnsNoBus) {
     Player player;
     // A level left with buses still to come in its queue.
-    StartLevel(player, Level(THREE_ROWS), false);
+    StartLevel(player, ThreeRows(), false);
     LevelController::UnloadStage();
     ASSERT_FALSE(LevelController::IsStageLoaded());
     SkinsController::Instance()->SelectSkin(SkinsController::Instance()->GetSelectedSkin<BusSkinsDatabase>());
@@ -370,7 +336,7 @@ TEST(Buses, ABusSkinChosenWithNoLevelOnTheBoardSpawnsNoBus) {
 
 TEST(Buses, UnloadingSoonAfterTheStartCancelsTheSecondBus) {
     Player player;
-    StartLevel(player, Level(THREE_ROWS), false);
+    StartLevel(player, ThreeRows(), false);
     player.Wait(0.5s);
     LevelController::UnloadStage();
     player.Wait(1s);

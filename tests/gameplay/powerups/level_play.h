@@ -3,9 +3,9 @@
 // Playing small levels of the real game through the screen, with the power-ups open.
 
 #include "gameplay/buses/environment_behavior.h"
-#include "gameplay/levels/level_files.h"
 #include "gameplay/powerups/pu_controller.h"
 #include "tests/player/board_player.h"
+#include "tests/player/fixture_level.h"
 #include "tests/player/passenger_places.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,8 @@ using Corvane::Stavoro::PUType;
 /// Every power-up opens by this display index.
 constexpr int OPEN_LEVEL_INDEX = 10;
 
-/// Plays the level as the eleventh of the game, past the opening of the last power-up. `json` is a level
-/// file.
-inline void StartOpenLevel(Player& player, std::string_view json, bool dockMode = false) {
-    const LevelData level = Corvane::Stavoro::ParseLevel(json, "test.json");
+/// Plays the level as the eleventh of the game, past the opening of the last power-up.
+inline void StartOpenLevel(Player& player, const LevelData& level, bool dockMode = false) {
     LevelController& controller = *LevelController::Instance();
     controller.database.levels.assign(OPEN_LEVEL_INDEX + 1, level);
     GameController::Data().activateVehicles = !dockMode;

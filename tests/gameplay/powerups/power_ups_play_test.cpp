@@ -14,54 +14,33 @@ using Corvane::CurrencyType;
 using Corvane::Stavoro::SpawnerElementBehavior;
 using Type = LevelElement::Type;
 
+constexpr Type R = Type::Block_Red;
+constexpr Type B = Type::Block_Blue;
+
 // Two red buses, the first with two seats kept for the passengers in hats.
-constexpr std::string_view RESERVED_BUS = R"({"width": 3, "height": 2, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Reserved"},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}, "specialEffectType": "Reserved"},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}}],
-  "busSpawnQueue": ["Block_Red", "Block_Red"], "reservedBusData": [{"busIndex": 0, "reserveCount": "Two"}]})";
+LevelData ReservedBus() {
+    LevelData level = Level({"Rr Rr R", "R R R"}, {R, R});
+    level.reservedBusData = {{.busIndex = 0, .reserveCount = Corvane::Stavoro::ReserveCountEnum::Two}};
+    return level;
+}
 
 // The red bus comes first; the reds stand in front.
-constexpr std::string_view RED_THEN_BLUE = R"({"width": 3, "height": 2, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
-  "busSpawnQueue": ["Block_Red", "Block_Blue"]})";
+LevelData RedThenBlue() {
+    return Level({"R R R", "B B B"}, {R, B});
+}
 
 // One red in front, one shut in behind a wall, one in the spawner, which cannot release while its front
 // cell is taken.
-constexpr std::string_view REDS_EVERYWHERE = R"({"width": 3, "height": 3, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Wall", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Spawner", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 2}}],
-  "spawnerData": [{"elementPosition": {"x": 0, "y": 2}, "direction": "Forward", "spawnQueue": ["Block_Red", "Block_Blue"]}],
-  "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Blue"]})";
+LevelData RedsEverywhere() {
+    LevelData level = Level({"B R B", "B # B", "S R B"}, {R, B, B});
+    level.spawnerData = {{.elementPosition = {0, 2}, .spawnQueue = {R, B}}};
+    return level;
+}
 
 // The blue bus comes first, so a red waits in the dock.
-constexpr std::string_view BLUE_THEN_RED = R"({"width": 3, "height": 2, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}}],
-  "busSpawnQueue": ["Block_Blue", "Block_Red"]})";
+LevelData BlueThenRed() {
+    return Level({"R B B", "B R R"}, {B, R});
+}
 
 BaseCharacterBehavior* PassengerOn(ElementPosition cell) {
     return dynamic_cast<BaseCharacterBehavior*>(LevelController::GetLevelElement(cell));
@@ -71,7 +50,7 @@ BaseCharacterBehavior* PassengerOn(ElementPosition cell) {
 
 TEST(HintPowerUp, KeepsTheReservedSeatsForThePassengersInHats) {
     Player player;
-    StartOpenLevel(player, RESERVED_BUS);
+    StartOpenLevel(player, ReservedBus());
     WaitForTheBus(player);
     // Both hats are on their way to the dock: the bus has only one seat for anyone else.
     ASSERT_TRUE(TapCell(player, {0, 0}));
@@ -92,7 +71,7 @@ TEST(HintPowerUp, KeepsTheReservedSeatsForThePassengersInHats) {
 
 TEST(HintPowerUp, SeatsTheReservedPassengersItBringsAndCountsThem) {
     Player player;
-    StartOpenLevel(player, RESERVED_BUS);
+    StartOpenLevel(player, ReservedBus());
     WaitForTheBus(player);
     const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
     player.Tap("Hint");
@@ -107,7 +86,7 @@ TEST(HintPowerUp, SeatsTheReservedPassengersItBringsAndCountsThem) {
 
 TEST(HintPowerUp, ThatFindsNobodyIsNotConsumedAndNeverDoublesAPassenger) {
     Player player;
-    StartOpenLevel(player, RED_THEN_BLUE);
+    StartOpenLevel(player, RedThenBlue());
     WaitForTheBus(player);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}})
         ASSERT_TRUE(TapCell(player, cell));
@@ -133,7 +112,7 @@ TEST(HintPowerUp, ThatFindsNobodyIsNotConsumedAndNeverDoublesAPassenger) {
 
 TEST(HintPowerUp, BringsPassengersFromAnywhereOnTheBoardAndOutOfTheSpawners) {
     Player player;
-    StartOpenLevel(player, REDS_EVERYWHERE);
+    StartOpenLevel(player, RedsEverywhere());
     WaitForTheBus(player);
     const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({0, 2}));
     ASSERT_TRUE(spawner);
@@ -150,16 +129,9 @@ TEST(HintPowerUp, BringsPassengersFromAnywhereOnTheBoardAndOutOfTheSpawners) {
 TEST(HintPowerUp, ThatEmptiesASpawnerLeavesALevelThatCanBeWon) {
     Player player;
     // The spawner holds the third red; the blue in front of it keeps it from releasing.
-    StartOpenLevel(player, R"({"width": 3, "height": 2, "slotsCount": 5,
-      "elementsData": [
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Spawner", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
-      "spawnerData": [{"elementPosition": {"x": 1, "y": 1}, "direction": "Forward", "spawnQueue": ["Block_Red"]}],
-      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    LevelData level = Level({"R B R", "B S B"}, {R, B});
+    level.spawnerData = {{.elementPosition = {1, 1}, .spawnQueue = {R}}};
+    StartOpenLevel(player, std::move(level));
     WaitForTheBus(player);
     const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
     player.Tap("Hint");
@@ -174,19 +146,7 @@ TEST(HintPowerUp, ThatEmptiesASpawnerLeavesALevelThatCanBeWon) {
 
 TEST(HintPowerUp, WithFourAlikeInTheDockBringsNobody) {
     Player player;
-    StartOpenLevel(player, R"({"width": 4, "height": 3, "slotsCount": 7,
-      "elementsData": [
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 3, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 2}}],
-      "busSpawnQueue": ["Block_Red", "Block_Red", "Block_Blue"]})",
-                   true);
+    StartOpenLevel(player, Level({"R R R R", "R R B B", "B . . ."}, {R, R, B}, {.slots = 7}), true);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}}) ASSERT_TRUE(TapCell(player, cell));
     Settle(player);
     // Two more arrive together: four reds wait while the three in front are still settling.
@@ -212,7 +172,7 @@ std::vector<const Transform*> ShrinkingFigures() {
 
 TEST(HintPowerUp, SeatsAtOnceAndShowsEachTakenPassengerShrinkingAwayFromItsCell) {
     Player player;
-    StartOpenLevel(player, REDS_EVERYWHERE);
+    StartOpenLevel(player, RedsEverywhere());
     WaitForTheBus(player);
     const Vector3 cells[] = {LevelController::GetPosition({1, 0}), LevelController::GetPosition({1, 2})};
     const Ref<BusBehavior> bus = EnvironmentBehavior::CollectingBus();
@@ -239,7 +199,7 @@ TEST(HintPowerUp, SeatsAtOnceAndShowsEachTakenPassengerShrinkingAwayFromItsCell)
 
 TEST(HintPowerUp, InTheDockMakesThreeAlike) {
     Player player;
-    StartOpenLevel(player, RED_THEN_BLUE, true);
+    StartOpenLevel(player, RedThenBlue(), true);
     ASSERT_TRUE(TapCell(player, {0, 0}));
     Settle(player);
     ASSERT_EQ(InTheDock(), 1);
@@ -251,15 +211,7 @@ TEST(HintPowerUp, InTheDockMakesThreeAlike) {
 
 TEST(HintPowerUp, IsNoMove) {
     Player player;
-    StartOpenLevel(player, R"({"width": 3, "height": 2, "slotsCount": 5,
-      "elementsData": [
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Bomb", "bombCountDown": 3},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
-      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    StartOpenLevel(player, Level({"Bb3 R R", "R B B"}, {R, B}));
     const auto* bomb = dynamic_cast<const Corvane::Stavoro::BombCharacterSpecialEffect*>(
         PassengerOn({0, 0})->SpecialEffect());
     ASSERT_TRUE(bomb && bomb->IsArmed());
@@ -274,7 +226,7 @@ TEST(HintPowerUp, IsNoMove) {
 
 TEST(UndoPowerUp, SendsTheLastArrivalBackToItsCellAndItStaysInPlay) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     const Ref<BaseCharacterBehavior> red = PassengerOn({0, 0});
     ASSERT_TRUE(TapCell(player, {0, 0}));
     Settle(player);
@@ -296,7 +248,7 @@ TEST(UndoPowerUp, SendsTheLastArrivalBackToItsCellAndItStaysInPlay) {
 
 TEST(UndoPowerUp, IsRefusedOnceThePassengerHasBoarded) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     WaitForTheBus(player);
     ASSERT_TRUE(TapCell(player, {1, 0}));
     Settle(player);
@@ -307,7 +259,7 @@ TEST(UndoPowerUp, IsRefusedOnceThePassengerHasBoarded) {
 
 TEST(UndoPowerUp, AWalkBackEndsWithItsLevel) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     ASSERT_TRUE(TapCell(player, {0, 0}));
     Settle(player);
     player.Tap("Undo");
@@ -323,7 +275,7 @@ TEST(UndoPowerUp, AWalkBackEndsWithItsLevel) {
 
 TEST(ShufflePowerUp, DealsThePlainPassengersOutOverTheSameCells) {
     Player player;
-    StartOpenLevel(player, RESERVED_BUS);
+    StartOpenLevel(player, ReservedBus());
     const Ref<BaseCharacterBehavior> hat = PassengerOn({0, 0});
     const int shuffles = PowerUps(PUType::Shuffle);
     player.Tap("Shuffle");
@@ -341,15 +293,7 @@ TEST(ShufflePowerUp, DealsThePlainPassengersOutOverTheSameCells) {
 
 TEST(ShufflePowerUp, CountsAsAMove) {
     Player player;
-    StartOpenLevel(player, R"({"width": 3, "height": 2, "slotsCount": 5,
-      "elementsData": [
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}, "specialEffectType": "Bomb", "bombCountDown": 3},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 1}}],
-      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    StartOpenLevel(player, Level({"Rb3 R R", "B B B"}, {R, B}));
     const auto* bomb = dynamic_cast<const Corvane::Stavoro::BombCharacterSpecialEffect*>(
         PassengerOn({0, 0})->SpecialEffect());
     ASSERT_TRUE(bomb);
@@ -364,7 +308,7 @@ TEST(ShufflePowerUp, CountsAsAMove) {
 
 TEST(ShufflePowerUp, NeedsTwoPlainPassengers) {
     Player player;
-    StartOpenLevel(player, RED_THEN_BLUE);
+    StartOpenLevel(player, RedThenBlue());
     WaitForTheBus(player);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}})
         TapCell(player, cell);
@@ -382,9 +326,7 @@ TEST(PowerUpBar, EachButtonOpensAtItsLevelWhereItIsPresentedOnce) {
     EXPECT_EQ(player.Reads("Undo"), "LEVEL 4");
     EXPECT_EQ(player.Reads("Shuffle"), "LEVEL 10");
 
-    LevelController& controller = *LevelController::Instance();
-    const LevelData level = Corvane::Stavoro::ParseLevel(RED_THEN_BLUE, "test.json");
-    controller.database.levels.assign(4, level);
+    LevelController::Instance()->database.levels.assign(4, RedThenBlue());
     GameController::LoadLevel(3);
     player.Wait(1s);
     EXPECT_TRUE(player.Sees("Got it")) << "the undo opens at level 4";
@@ -400,7 +342,7 @@ TEST(PowerUpBar, EachButtonOpensAtItsLevelWhereItIsPresentedOnce) {
 
 TEST(PowerUpBar, PowerUpsThatOpenTogetherArePresentedOnePageEachAndUnlockedAtTheEnd) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     const auto& undo = PUController::GetPowerUpBehavior(PUType::Undo)->Settings();
     const auto& hint = PUController::GetPowerUpBehavior(PUType::Hint)->Settings();
     Corvane::Stavoro::PUUIUnlockPanel::Instance()->Show({&undo, &hint});
@@ -418,7 +360,7 @@ TEST(PowerUpBar, PowerUpsThatOpenTogetherArePresentedOnePageEachAndUnlockedAtThe
 
 TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoinsAndTooFewOpenTheStore) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     PUController::SetPowerUpAmount(PUType::Hint, 0);
     player.Frame();
     player.Tap("Hint");
@@ -447,12 +389,12 @@ TEST(PowerUpBar, WithNoneLeftATapOffersMoreForCoinsAndTooFewOpenTheStore) {
 
 TEST(PowerUpBar, AnOfferOpenWhenTheLevelEndsClosesWithItAndLeavesTheResultFree) {
     struct Case {
-        std::string_view level;
+        LevelData level;
         const char* offer; ///< Shown when the page's buttons begin to grow in.
         const char* way;
     };
     // The last taps are on their way when the offer opens; the result page's way on must take a tap.
-    for (const Case test : {Case{ONE_BUS, "Get more", "Next"}, {NO_MATCH, "Revive", "Replay"}}) {
+    for (const Case& test : {Case{OneBus(), "Get more", "Next"}, {NoMatch(), "Revive", "Replay"}}) {
         SCOPED_TRACE(test.way);
         Player player;
         StartOpenLevel(player, test.level);
@@ -474,7 +416,7 @@ TEST(PowerUpBar, AnOfferOpenWhenTheLevelEndsClosesWithItAndLeavesTheResultFree) 
 
 TEST(PowerUpBar, AVideoGivesMoreOnlyWhenWatchedToTheEnd) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     PUController::SetPowerUpAmount(PUType::Shuffle, 0);
     player.Frame();
     player.Tap("Shuffle");
@@ -496,7 +438,7 @@ TEST(PowerUpBar, AVideoGivesMoreOnlyWhenWatchedToTheEnd) {
 
 TEST(PowerUpBar, AGrantDuringALevelShowsAtOnce) {
     Player player;
-    StartOpenLevel(player, BLUE_THEN_RED);
+    StartOpenLevel(player, BlueThenRed());
     const int hints = PowerUps(PUType::Hint);
     auto& reward = GameObject::Create("Pack").AddComponent<Corvane::Stavoro::PUReward>();
     reward.powerUpsData.push_back({.powerUpType = PUType::Hint, .amount = 2});
@@ -508,7 +450,7 @@ TEST(PowerUpBar, AGrantDuringALevelShowsAtOnce) {
 
 TEST(PowerUpBar, ATapOnABusyButtonDoesNothing) {
     Player player;
-    StartOpenLevel(player, RESERVED_BUS);
+    StartOpenLevel(player, ReservedBus());
     const int shuffles = PowerUps(PUType::Shuffle);
     player.Tap("Shuffle");
     player.Tap("Shuffle");

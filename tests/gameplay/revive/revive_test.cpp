@@ -8,23 +8,19 @@ namespace {
 using Corvane::Stavoro::SpawnerElementBehavior;
 using Type = LevelElement::Type;
 
+constexpr Type R = Type::Block_Red;
+constexpr Type G = Type::Block_Green;
+constexpr Type B = Type::Block_Blue;
+constexpr Type Y = Type::Block_Yellow;
+
 // Red comes first and the reds stand at the back, so a dock of five fills with blues and greens.
-constexpr std::string_view JAMMED = R"({"width": 3, "height": 3, "slotsCount": 5,
-  "elementsData": [
-    {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 0}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 0, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
-    {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 1}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 2}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 2}}],
-  "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green"]})";
+LevelData Jammed() {
+    return Level({"B B B", "G G G", "R R R"}, {R, B, G});
+}
 
 /// Fills the dock with three blues and two greens, which loses the level.
 void Jam(Player& player) {
-    StartOpenLevel(player, JAMMED);
+    StartOpenLevel(player, Jammed());
     WaitForTheBus(player);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}) {
         ASSERT_TRUE(TapCell(player, cell));
@@ -76,18 +72,9 @@ TEST(Revive, AWalkBackEndsWithItsLevel) {
 
 TEST(Revive, ACellThatASpawnerRefilledIsHandedBackToIt) {
     Player player;
-    StartOpenLevel(player, R"({"width": 4, "height": 2, "slotsCount": 3,
-      "elementsData": [
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 3, "y": 0}},
-        {"elementType": "Spawner", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 1}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 3, "y": 1}}],
-      "spawnerData": [{"elementPosition": {"x": 0, "y": 1}, "direction": "Forward", "spawnQueue": ["Block_Blue", "Block_Blue"]}],
-      "busSpawnQueue": ["Block_Red", "Block_Green", "Block_Blue"]})");
+    LevelData level = Level({"B G G G", "S R R R"}, {R, G, B}, {.slots = 3});
+    level.spawnerData = {{.elementPosition = {0, 1}, .spawnQueue = {B, B}}};
+    StartOpenLevel(player, std::move(level));
     WaitForTheBus(player);
     const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({0, 1}));
     ASSERT_TRUE(spawner);
@@ -113,19 +100,9 @@ TEST(Revive, ACellThatASpawnerRefilledIsHandedBackToIt) {
 TEST(Revive, APassengerTheHintMadeOutOfASpawnerGoesBackWhereTheSpawnerReleases) {
     Player player;
     // The spawner releases a green at once onto the cell in front of it and keeps the red.
-    StartOpenLevel(player, R"({"width": 4, "height": 3, "slotsCount": 3,
-      "elementsData": [
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 3, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Spawner", "elementPosition": {"x": 2, "y": 1}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 3, "y": 1}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 2}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}}],
-      "spawnerData": [{"elementPosition": {"x": 2, "y": 1}, "direction": "Forward", "spawnQueue": ["Block_Red", "Block_Green"]}],
-      "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green"]})",
-                   true);
+    LevelData level = Level({"R B . B", ". B S G", "R G . ."}, {R, B, G}, {.slots = 3});
+    level.spawnerData = {{.elementPosition = {2, 1}, .spawnQueue = {R, G}}};
+    StartOpenLevel(player, std::move(level), true);
     Settle(player);
     const auto* spawner = dynamic_cast<SpawnerElementBehavior*>(LevelController::GetLevelElement({2, 1}));
     ASSERT_TRUE(spawner);
@@ -166,21 +143,7 @@ TEST(Revive, APassengerTheHintMadeOutOfASpawnerGoesBackWhereTheSpawnerReleases) 
 
 TEST(WalkBack, APassengerThatFindsTheDockFullGoesBackToItsCell) {
     Player player;
-    StartOpenLevel(player, R"({"width": 3, "height": 4, "slotsCount": 3,
-      "elementsData": [
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 2}},
-        {"elementType": "Block_Green", "elementPosition": {"x": 1, "y": 2}},
-        {"elementType": "Block_Yellow", "elementPosition": {"x": 2, "y": 2}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 3}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 3}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 3}}],
-      "busSpawnQueue": ["Block_Red", "Block_Blue", "Block_Green", "Block_Yellow"]})");
+    StartOpenLevel(player, Level({"B G Y", "B G Y", "B G Y", "R R R"}, {R, B, G, Y}, {.slots = 3}));
     WaitForTheBus(player);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}}) {
         ASSERT_TRUE(TapCell(player, cell));
@@ -201,7 +164,7 @@ TEST(WalkBack, APassengerThatFindsTheDockFullGoesBackToItsCell) {
 
 TEST(WalkBack, AWalkThatEndsOnACellWithNoWayOutEndsInTheBlockedPose) {
     Player player;
-    StartOpenLevel(player, JAMMED);
+    StartOpenLevel(player, Jammed());
     WaitForTheBus(player);
     // A red at the back has no way out. A walk back onto the board (an undo, a revive) ends where the walk's
     // own end would leave it idling like those who can leave.
@@ -217,17 +180,7 @@ TEST(WalkBack, AWalkThatEndsOnACellWithNoWayOutEndsInTheBlockedPose) {
 TEST(Revive, AClosedInCellIsLeftAcrossWhateverStandsInTheWay) {
     Player player;
     // The back corner is shut in by a wall and passengers: the way out crosses them.
-    StartOpenLevel(player, R"({"width": 3, "height": 3, "slotsCount": 5,
-      "elementsData": [
-        {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-        {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}},
-        {"elementType": "Wall", "elementPosition": {"x": 0, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 1, "y": 1}},
-        {"elementType": "Wall", "elementPosition": {"x": 2, "y": 1}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 0, "y": 2}},
-        {"elementType": "Block_Blue", "elementPosition": {"x": 2, "y": 2}}],
-      "busSpawnQueue": ["Block_Red", "Block_Blue"]})");
+    StartOpenLevel(player, Level({"R R R", "# B #", "B . B"}));
     const std::vector<Vector3> route = ReviveEffect::CalculateCustomSimplePath(0, 2);
     // Straight out over the wall in front and the passenger in the exit row.
     const std::vector<Vector3> expected{LevelController::GetPosition(0, 1),

@@ -14,6 +14,7 @@
 #include "screens/missions/challenge_ui.h"
 #include "screens/results/ui_level_complete.h"
 #include "tests/player/board_player.h"
+#include "tests/player/small_levels.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,17 +23,6 @@ namespace Testing {
 namespace {
 
 using namespace Pellio;
-
-/// One row of three red passengers and a red bus, and a spawner's queue of two more reds behind them.
-constexpr std::string_view RED_ROW = R"({
-  "width": 3, "height": 1, "slotsCount": 5, "coinsReward": 20,
-  "elementsData": [
-    {"elementType": "Block_Red", "elementPosition": {"x": 0, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 1, "y": 0}},
-    {"elementType": "Block_Red", "elementPosition": {"x": 2, "y": 0}}
-  ],
-  "busSpawnQueue": ["Block_Red"]
-})";
 
 CurrentSeasonHandler& Season() {
     return ChallengeManager::Instance()->CurrentSeasonHandler();
@@ -71,9 +61,9 @@ void MenuWithMissions(Player& player, std::vector<ChallengeInfo> missions) {
     Slider(player).SetNewSliderMission();
 }
 
-/// Wins the red row from the menu and goes home, where the slider takes what the level counted.
+/// Wins the one-bus level from the menu and goes home, where the slider takes what the level counted.
 void WinAndGoHome(Player& player) {
-    LevelController::Instance()->database.levels = std::vector(20, ParseLevel(RED_ROW, "red row"));
+    LevelController::Instance()->database.levels = std::vector(20, OneBus());
     player.Tap("Play");
     player.Wait(2.5s);
     ASSERT_TRUE(GameController::IsGameActive());

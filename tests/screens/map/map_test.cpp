@@ -173,8 +173,7 @@ TEST(LevelMap, IsHeldBackPastTheStartAndSpringsBack) {
 TEST(LevelMap, WithAFiniteListStopsAtTheFirstStopPastItsEnd) {
     Player player;
     AtLevel(player, 9);
-    const LevelData level = ParseLevel(ONE_BUS, "test level");
-    LevelController::Instance()->database.levels.assign(12, level);
+    LevelController::Instance()->database.levels.assign(12, OneBus());
     GameController::Data().infiniteLevels = false;
     Map().Show();
     player.Frame();
@@ -197,7 +196,7 @@ TEST(LevelMap, WithAFiniteListStopsAtTheFirstStopPastItsEnd) {
 
     // A map opened with the end in view springs back until the end stands at its limit.
     AtLevel(player, 11);
-    LevelController::Instance()->database.levels.assign(12, level);
+    LevelController::Instance()->database.levels.assign(12, OneBus());
     GameController::Data().infiniteLevels = false;
     Map().Show();
     player.Wait(0.5s);
