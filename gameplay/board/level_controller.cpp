@@ -13,12 +13,14 @@
 #include "gameplay/dock/dock_behavior.h"
 #include "gameplay/effects/element_special_effect.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/levels/level_checks.h"
 #include "gameplay/powerups/pu_controller.h"
 #include "gameplay/powerups/pu_ui_controller.h"
 #include "gameplay/revive/revive_effect.h"
 #include "gameplay/tutorial/level_tutorial.h"
 #include "gameplay/tutorial/tutorial_description_controller.h"
 #include "live/season/challenge_manager.h"
+#include "platform/core/errors.h"
 #include "platform/core/invariant.h"
 #include "platform/core/launch.h"
 #include "platform/core/log.h"
@@ -97,6 +99,18 @@ bool EachElementHoldsItsCell() {
             return false;
     }
     return true;
+}
+
+/// What the board relies on, which every level read from a file has passed; a level made in code, as tests
+/// make theirs, must keep it too. Logs what it breaks.
+bool KeepsTheBoardsPromises(const LevelData& level) {
+    try {
+        CheckBoard(level, "the level to load");
+        return true;
+    } catch (const Platform::DataError& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
 }
 
 bool NoElementIsListedTwice() {
@@ -202,6 +216,7 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLoaded) {
     save.DisplayLevelNumber = levelIndex;
 
     LevelData& level = controller.database.GetLevel(realIndex);
+    STAVORO_INVARIANT(KeepsTheBoardsPromises(level));
     state.loadedLevelData = &level;
     controller.AdjustCameraChanges(level);
     state.isDisableSpecialEffects = GameDifficulty::IsDisableSpecialEffects(save.DisplayLevelNumber + 1);

@@ -6,6 +6,7 @@
 // win. There is one board per launch, so its state is static.
 //
 // Invariants:
+// - The level it loads keeps the promises of `CheckBoard`, as every level read from a file does.
 // - An element is on the board while it is in `LevelElements()`, not submitted, and its cell holds its
 //   kind; a passenger's cell may hold another passenger's, since a shuffle exchanges passengers without
 //   rewriting their cells. A passenger that is walking off is submitted; one in the dock or a bus is out of

@@ -28,8 +28,8 @@ class LevelChecker {
 public:
     LevelChecker(const LevelData& level, std::string_view file) : level(level), file(file) {}
 
-    /// Each check relies on those before it.
-    void Run() {
+    /// Each check relies on those before it. Without `seating`, the seats need not match the passengers.
+    void Run(bool seating) {
         CheckSide("width", level.width);
         CheckSide("height", level.height);
         PlaceElements();
@@ -38,7 +38,7 @@ public:
         CheckTutorial();
         CheckHandHolding();
         CheckColours(level.busSpawnQueue, "busSpawnQueue");
-        CheckSeating();
+        if (seating) CheckSeating();
     }
 
 private:
@@ -174,7 +174,11 @@ private:
 } // namespace
 
 void CheckLevel(const LevelData& level, std::string_view file) {
-    LevelChecker(level, file).Run();
+    LevelChecker(level, file).Run(true);
+}
+
+void CheckBoard(const LevelData& level, std::string_view file) {
+    LevelChecker(level, file).Run(false);
 }
 
 } // namespace Corvane::Stavoro

@@ -17,4 +17,8 @@ namespace Corvane::Stavoro {
 /// It does not prove that the level can be won.
 void CheckLevel(const LevelData& level, std::string_view file);
 
+/// The same but for the seats: what a board relies on while it is played, whether or not its buses can
+/// take everyone. A test's level that shows one rule on a few passengers keeps these and no more.
+void CheckBoard(const LevelData& level, std::string_view file);
+
 } // namespace Corvane::Stavoro

@@ -45,5 +45,16 @@ TEST(LevelLoad, WithEffectsSwitchedOffOnlyReservedSeatsStayAndTheOthersStayDropp
         << "the level already says None";
 }
 
+TEST(LevelLoad, ALevelMadeInCodeThatBreaksTheBoardsPromisesIsReportedWhereItLoadsInSanitizedBuilds) {
+#ifndef STAVORO_SANITIZED
+    GTEST_SKIP() << "invariants run in sanitized builds";
+#endif
+    Player player;
+    // A spawner with no settings: a level file with one is refused when read.
+    StartLevel(player, Level({"S R R R"}), false);
+    EXPECT_EQ(player.log.TakeErrors("the level to load: spawnerData"), 1);
+    EXPECT_EQ(player.log.TakeErrors("KeepsTheBoardsPromises"), 1);
+}
+
 } // namespace
 } // namespace Testing
