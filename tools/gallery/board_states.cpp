@@ -10,6 +10,8 @@
 #include "tests/player/board_player.h"
 #include "tools/gallery/gallery.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 namespace {
 
@@ -84,7 +86,7 @@ Prefab DebugTile() {
 void ShowRouteSearch(Player& player) {
     ShowLevel(player, 3);
     for (const ElementPosition cell : {ElementPosition{0, 0}, {0, 1}, {1, 0}, {0, 2}}) {
-        TapCell(player, cell);
+        TapPassenger(player, cell);
         Settle(player);
     }
     const ElementTypeMap& map = LevelController::LevelMap();
@@ -107,8 +109,8 @@ std::vector<GalleryState> BoardStates() {
         {"board_walk_off",
          [](Player& player) {
              ShowLevel(player, 2);
-             TapCell(player, {0, 0});
-             TapCell(player, {3, 0});
+             TapPassenger(player, {0, 0});
+             TapPassenger(player, {3, 0});
              player.Wait(0.15s);
          }},
     };

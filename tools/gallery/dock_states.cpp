@@ -6,6 +6,8 @@
 #include "tests/player/fixture_level.h"
 #include "tools/gallery/gallery.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 namespace {
 
@@ -24,7 +26,7 @@ void Play(Player& player, LevelData level, bool dockMode,
           std::initializer_list<Corvane::Stavoro::ElementPosition> taps) {
     StartLevel(player, std::move(level), dockMode);
     for (const auto cell : taps) {
-        TapCell(player, cell);
+        TapPassenger(player, cell);
         player.Wait(0.1s);
     }
 }
@@ -32,26 +34,26 @@ void Play(Player& player, LevelData level, bool dockMode,
 /// The reserved bus at the stop with its "R1" flag, a plain passenger aboard and others waiting.
 void ReservedBus(Player& player) {
     Play(player, ReservedLevel(), false, {{3, 0}, {1, 0}, {2, 0}});
-    (void)player.WaitUntil([] {
+    EXPECT_TRUE(player.WaitUntil([] {
         const auto* bus = EnvironmentBehavior::CollectingBus();
         return bus && bus->PassengersCount() == 1 && !bus->Passengers().front()->IsMovementActive();
-    });
+    })) << "the plain passenger did not sit down";
     player.Wait(0.4s);
 }
 
 /// The reserved passenger has taken its seat: the flag has turned green.
 void ReservedFlagGreen(Player& player) {
     Play(player, ReservedLevel(), false, {{3, 0}, {0, 0}, {1, 0}});
-    (void)player.WaitUntil([] {
+    EXPECT_TRUE(player.WaitUntil([] {
         const auto* bus = EnvironmentBehavior::CollectingBus();
         return bus && bus->flag->IsGreen();
-    });
+    })) << "the reserved seat was not taken";
     player.Wait(1.2s);
 }
 
 /// Passengers of three colours waiting in the dock while the red bus drives in.
 void WaitingDock(Player& player) {
-    Play(player, ReservedLevel(), false, {{1, 0}, {2, 0}, {0, 1}, {1, 1}});
+    Play(player, ReservedLevel(), false, {{1, 0}, {2, 0}, {1, 1}});
     player.Wait(0.2s);
 }
 
@@ -59,12 +61,12 @@ void WaitingDock(Player& player) {
 void DockModeMatch(Player& player) {
     Play(player, ReservedLevel(), true, {{1, 0}, {2, 0}, {1, 1}, {0, 1}});
     player.Wait(0.9s);
-    TapCell(player, {0, 2});
-    (void)player.WaitUntil([] {
+    TapPassenger(player, {0, 2});
+    EXPECT_TRUE(player.WaitUntil([] {
         for (const auto& slot : DockBehavior::Slots())
             if (slot->IsOccupied() && slot->GetSlotCase()->IsBeingRemoved) return true;
         return false;
-    });
+    })) << "no three alike left the dock";
     player.Wait(0.2s);
 }
 

@@ -4,6 +4,8 @@
 #include "tests/player/fixture_level.h"
 #include "tools/gallery/gallery.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 namespace {
 
@@ -35,7 +37,7 @@ void AtLoad(Player& player) {
 /// Just after the first move: the ice shows its first crack and the bomb's counter pulses.
 void FirstMove(Player& player) {
     AtLoad(player);
-    TapCell(player, {0, 0});
+    TapPassenger(player, {0, 0});
     player.Wait(0.15s);
 }
 
@@ -43,7 +45,7 @@ void FirstMove(Player& player) {
 void SecondMove(Player& player) {
     AtLoad(player);
     for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}}) {
-        TapCell(player, cell);
+        TapPassenger(player, cell);
         player.Wait(1.2s);
     }
 }
@@ -53,7 +55,7 @@ void SecondMove(Player& player) {
 void InPlay(Player& player) {
     AtLoad(player);
     for (ElementPosition cell : {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0}}) {
-        TapCell(player, cell);
+        TapPassenger(player, cell);
         player.Wait(1.2s);
     }
     player.Wait(0.5s);
@@ -77,12 +79,12 @@ LevelData RopeRevealAndRelease() {
 void RopeShortenedRevealAndRelease(Player& player) {
     PlayFixtureLevel(RopeRevealAndRelease(), DISPLAY_INDEX);
     player.Wait(1.5s);
-    TapCell(player, {1, 0});
+    TapPassenger(player, {1, 0});
     player.Wait(0.6s);
     // In quick succession, so that the mark's fade and the new passenger's pop are both under way.
-    TapCell(player, {2, 0});
+    TapPassenger(player, {2, 0});
     player.Wait(0.1s);
-    TapCell(player, {3, 0});
+    TapPassenger(player, {3, 0});
     player.Wait(0.22s);
 }
 
@@ -91,10 +93,10 @@ void Blast(Player& player) {
     AtLoad(player);
     for (ElementPosition cell :
          {ElementPosition{0, 0}, ElementPosition{4, 0}, ElementPosition{2, 0}, ElementPosition{5, 0}}) {
-        TapCell(player, cell);
+        TapPassenger(player, cell);
         player.Wait(1.2s);
     }
-    TapCell(player, {5, 1});
+    TapPassenger(player, {5, 1});
     player.Wait(0.15s);
 }
 

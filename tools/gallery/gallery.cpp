@@ -1,8 +1,11 @@
 #include "tools/gallery/gallery.h"
-#include "framework/language/language_utils.h"
 
 #include "framework/effects/floating_cloud.h"
+#include "framework/language/language_utils.h"
 #include "framework/ui/system_message.h"
+#include "tests/player/board_player.h"
+
+#include <gtest/gtest.h>
 
 namespace Testing {
 namespace {
@@ -45,6 +48,10 @@ std::vector<GalleryState> AtEveryAspect(const GalleryState& state) {
         copy.setup.screen = screen;
     }
     return states;
+}
+
+void TapPassenger(Player& player, Corvane::Stavoro::ElementPosition cell) {
+    EXPECT_TRUE(TapCell(player, cell)) << "the passenger on " << cell.ToString() << " stayed";
 }
 
 std::vector<GalleryState> GalleryStates() {

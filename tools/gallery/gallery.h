@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/levels/level_data.h"
 #include "tests/player/player.h"
 
 #include <vector>
@@ -14,6 +15,10 @@ struct GalleryState {
 };
 
 std::vector<GalleryState> GalleryStates();
+
+/// Taps the passenger on the cell and records a failure, which the gallery exits with, when it does not
+/// set off: a state reached through a missed tap would be drawn under a name it does not show.
+void TapPassenger(Player& player, Corvane::Stavoro::ElementPosition cell);
 
 /// The state on a phone of 9:16, and as "_tall" on one of 9:19.5 and as "_tablet" on a tablet of 3:4.
 std::vector<GalleryState> AtEveryAspect(const GalleryState& state);

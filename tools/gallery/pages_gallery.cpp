@@ -10,6 +10,8 @@
 #include "tests/player/small_levels.h"
 #include "tools/gallery/gallery.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 namespace {
 
@@ -24,8 +26,12 @@ void PlayOut(Player& player, LevelData level) {
     LeaveForTheMenu(player);
     StartLevel(player, std::move(level), false);
     player.Wait(0.5s);
-    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) TapCell(player, cell);
-    (void)player.WaitUntil([] { return UIController::IsDisplayed<Page>(); }, 30s);
+    for (const ElementPosition cell : {ElementPosition{0, 0}, {1, 0}, {2, 0}}) {
+        TapPassenger(player, cell);
+        player.Wait(0.2s);
+    }
+    EXPECT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<Page>(); }, 30s))
+        << "the level did not end on its result page";
 }
 
 void Win(Player& player) {
@@ -36,10 +42,11 @@ void Win(Player& player) {
 void WinTheTutorial(Player& player) {
     player.Wait(1.5s);
     for (const ElementPosition cell : {ElementPosition{1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 0}, {0, 0}}) {
-        TapCell(player, cell);
+        TapPassenger(player, cell);
         player.Wait(0.4s);
     }
-    (void)player.WaitUntil([] { return UIController::IsDisplayed<Pellio::UILevelComplete>(); }, 30s);
+    EXPECT_TRUE(player.WaitUntil([] { return UIController::IsDisplayed<Pellio::UILevelComplete>(); }, 30s))
+        << "the tutorial level was not won";
     player.Wait(1s);
 }
 

@@ -12,6 +12,8 @@
 #include "scenes/pages/ad_network_canvas.h"
 #include "tools/gallery/gallery.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 namespace {
 
@@ -44,7 +46,8 @@ std::vector<GalleryState> ServicesGalleryStates() {
     return {
         {"consent_form",
          [](Player& player) {
-             (void)player.WaitUntil([&player] { return player.Sees("Test consent"); }, 1s);
+             EXPECT_TRUE(player.WaitUntil([&player] { return player.Sees("Test consent"); }, 1s))
+                 << "the consent form did not open";
              player.Wait(0.5s);
          },
          {.skipLoading = false, .consent = ConsentAnswer::Unanswered}},
@@ -80,7 +83,9 @@ std::vector<GalleryState> ServicesGalleryStates() {
              RatingServiceInitModule::Instance().UpdateTotalWins(true);
              RatingServiceInitModule::Instance().UpdateTotalWins(true);
              // The review request is answered on the stand-in's own thread.
-             (void)player.WaitUntil([] { return RatingServiceInitModule::Instance().CanShowRatePopup(); });
+             EXPECT_TRUE(player.WaitUntil([] {
+                 return RatingServiceInitModule::Instance().CanShowRatePopup();
+             })) << "the review was not answered";
              GameController::ReturnToMenu();
              player.Wait(1s);
          },
