@@ -122,10 +122,14 @@ public:
         char c = 0;
         while (poll(&reading, 1, 20000) > 0 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
         close(ends[0]);
-        if (!number.empty()) name = ":" + number;
+        if (number.empty()) return;
+        name = ":" + number;
+        // Ready once a client is answered on it, not only once the server says so.
+        answers =
+            WaitFor([this] { return !Xdotool("getdisplaygeometry").empty(); }, std::chrono::seconds(10));
     }
 
-    bool Ready() const { return server && server->Started() && !name.empty(); }
+    bool Ready() const { return server && server->Started() && answers; }
     const std::string& Name() const { return name; }
 
     /// What an xdotool command prints on this display.
@@ -143,6 +147,7 @@ public:
 private:
     std::unique_ptr<Child> server;
     std::string name;
+    bool answers = false;
 };
 
 struct WindowPlace {
@@ -268,7 +273,9 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
         Child game({STAVORO_PROGRAM}, environment, logOf(1));
         ASSERT_TRUE(game.Started());
         const std::optional<WindowPlace> window = FindGameWindow(display);
-        ASSERT_TRUE(window) << "no window\n" << ReadFile(logOf(1));
+        ASSERT_TRUE(window) << "no window; the display " << display.Name()
+                            << " answers: " << display.Xdotool("getdisplaygeometry") << "\n"
+                            << ReadFile(logOf(1));
         const Targets targets = WorkOutTargets(window->size);
 
         // A first launch asks for consent to ads over the loading screen, which waits for the answer.
@@ -304,7 +311,9 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
         // The second start opens on the menu, whose play button starts the second level for a life.
         Child game({STAVORO_PROGRAM}, environment, logOf(2));
         const std::optional<WindowPlace> window = FindGameWindow(display);
-        ASSERT_TRUE(window) << "no window\n" << ReadFile(logOf(2));
+        ASSERT_TRUE(window) << "no window; the display " << display.Name()
+                            << " answers: " << display.Xdotool("getdisplaygeometry") << "\n"
+                            << ReadFile(logOf(2));
         const Targets targets = WorkOutTargets(window->size);
         if (targets.popupClose) {
             // The popup logs its choice as it starts to grow in; its buttons answer once it has.
@@ -359,7 +368,9 @@ TEST(RealWindow, AFirstStartOpensTheGameSceneAndClosesFromTheWindowWithExitCodeZ
                log);
     ASSERT_TRUE(game.Started());
     const std::optional<WindowPlace> window = FindGameWindow(display);
-    ASSERT_TRUE(window) << "no window\n" << ReadFile(log);
+    ASSERT_TRUE(window) << "no window; the display " << display.Name()
+                        << " answers: " << display.Xdotool("getdisplaygeometry") << "\n"
+                        << ReadFile(log);
     // The loading screen stays until the level behind it is ready; a sanitized build is many times slower.
     ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("[Loading]: Done") != std::string::npos; },
                         std::chrono::seconds(120)))
