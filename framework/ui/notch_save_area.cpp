@@ -13,6 +13,7 @@ struct SafeAreaState {
     std::vector<Ref<RectTransform>> registeredTransforms;
     Rect lastSafeArea;
     Vector2Int lastScreenSize{0};
+    std::optional<Rect> fittedArea;
 };
 
 SafeAreaState& State() {
@@ -30,6 +31,7 @@ void Apply(const NotchSaveArea& settings, Rect area, Vector2 screen) {
 
     const Vector2 min = area.Min() / screen, max = area.Max() / screen;
     if (std::min({min.x, min.y, max.x, max.y}) < 0) return;
+    State().fittedArea = area;
 
     auto& registered = State().registeredTransforms;
     std::erase_if(registered, [](const RectTransform* rect) { return !rect; });
@@ -62,6 +64,12 @@ void NotchSaveArea::Refresh(bool forceRefresh) {
     state.lastSafeArea = safeArea;
     state.lastScreenSize = size;
     Apply(*state.notchSaveArea, safeArea, size);
+}
+
+Rect NotchSaveArea::FittedArea() {
+    if (const std::optional<Rect>& area = State().fittedArea) return *area;
+    const Vector2Int size = Screen().Size();
+    return {0, 0, float(size.x), float(size.y)};
 }
 
 } // namespace Corvane

@@ -27,6 +27,10 @@ struct NotchSaveArea {
 
     /// Unforced, it acts only if the screen or its safe area has changed.
     static void Refresh(bool forceRefresh = false);
+
+    /// In pixels, what the registered rectangles are fitted into: the screen's safe area less the banner's
+    /// strip, as of the last refresh; the whole screen before the first.
+    static Rect FittedArea();
 };
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #include "gameplay/board/camera_mode_constants.h"
 
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_utils.h"
 #include "gameplay/board/level_controller.h"
 
@@ -79,8 +80,13 @@ void Frame(const BoardGeometry& board, int levelLength, std::optional<Vector3> c
     transform.SetRotation(values.CameraRotation);
     camera->orthographic = false;
     const Vector2Int pixels = camera->PixelSize();
-    const auto fit = CameraModeConstants::FitToBand(values, board, levelLength,
-                                                    float(pixels.x) / float(pixels.y), caption);
+    const Rect fitted = NotchSaveArea::FittedArea();
+    const float height = float(pixels.y);
+    const CameraModeConstants::Margins margins{.top =
+                                                   std::clamp((height - fitted.Max().y) / height, 0.f, 1.f),
+                                               .bottom = std::clamp(fitted.y / height, 0.f, 1.f)};
+    const auto fit = CameraModeConstants::FitToBand(values, board, levelLength, float(pixels.x) / height,
+                                                    margins, caption);
     camera->fieldOfView = fit.fieldOfView;
     camera->lensShift = fit.lensShift;
 }
@@ -104,7 +110,8 @@ void CameraModeConstants::FrameLevel(const LevelData& level) {
 
 CameraModeConstants::Fit CameraModeConstants::FitToBand(const CameraModeValues& framing,
                                                         const BoardGeometry& board, int levelLength,
-                                                        float aspect, std::optional<Vector3> caption) {
+                                                        float aspect, Margins margins,
+                                                        std::optional<Vector3> caption) {
     // The outline of what must be seen: the board with its rim, the dock, and the lane with a bus waiting
     // and one at the stop, its roof the highest thing. The board is centred on X = 0, as is the camera.
     const float size = board.levelElementSize;
@@ -140,8 +147,8 @@ CameraModeConstants::Fit CameraModeConstants::FitToBand(const CameraModeValues& 
     // The band in the screen's coordinates from -1 to 1. The layout keeps its width on a phone and its
     // height on anything wider.
     const float layoutHeight = aspect > UIUtils::PHONE_ASPECT ? LAYOUT_HEIGHT : LAYOUT_WIDTH / aspect;
-    const float bandTop = 1 - 2 * BAND_TOP_RESERVE / layoutHeight;
-    const float bandBottom = -1 + 2 * BAND_BOTTOM_RESERVE / layoutHeight;
+    const float bandTop = 1 - 2 * (margins.top + BAND_TOP_RESERVE / layoutHeight);
+    const float bandBottom = -1 + 2 * (margins.bottom + BAND_BOTTOM_RESERVE / layoutHeight);
     const float bandSide = 1 - 2 * BAND_SIDE_RESERVE / (layoutHeight * aspect);
     if (bandTop <= bandBottom || highest <= lowest) return {.fieldOfView = framing.FieldOfView};
 
@@ -157,8 +164,10 @@ void BoardCameraFit::EachLateFrame() {
     const LevelData* level = LevelController::LoadedStageData();
     if (!camera || camera->orthographic || !level || !LevelController::IsStageLoaded()) return;
     const Vector2Int pixels = camera->PixelSize();
-    if (pixels == fittedSize) return;
+    const Rect area = NotchSaveArea::FittedArea();
+    if (pixels == fittedSize && area == fittedArea) return;
     fittedSize = pixels;
+    fittedArea = area;
     CameraModeConstants::FrameLevel(*level);
 }
 

@@ -33,12 +33,20 @@ public:
     static CameraModeEnum GetCameraMode(int levelWidth, int levelLength);
     static CameraModeValues GetCameraModeValues(int levelWidth, int levelLength);
 
-    /// What the play camera must show whole, in units of the in-level page's 1080-wide layout: the page
-    /// keeps this much at its top for its row of buttons and at its bottom for the power-up bar and the
-    /// banner, and the rest, the band, is the board's.
+    /// What the play camera must show whole, in units of the in-level page's 1080-wide layout: within the
+    /// area that the page is fitted into (the screen less its notches and the banner's strip), the page
+    /// keeps this much at its top for its row of buttons and at its bottom for the power-up bar, and the
+    /// rest, the band, is the board's.
     static constexpr float BAND_TOP_RESERVE = 330;
-    static constexpr float BAND_BOTTOM_RESERVE = 440;
+    static constexpr float BAND_BOTTOM_RESERVE = 260;
     static constexpr float BAND_SIDE_RESERVE = 16;
+
+    /// What the screen keeps from the page at its top and bottom, as parts of its height. The banner's
+    /// strip has a size in pixels, so on a small screen it takes a larger part.
+    struct Margins {
+        float top = 0;
+        float bottom = 0;
+    };
 
     /// Frames a board of that size in perspective: the framing's height, distance and pitch, and a field
     /// of view and lens shift that fit the board, the dock and the lane into the band of the main camera's
@@ -56,20 +64,22 @@ public:
         Vector2 lensShift{};
     };
     static Fit FitToBand(const CameraModeValues& framing, const BoardGeometry& board, int levelLength,
-                         float aspect, std::optional<Vector3> caption = {});
+                         float aspect, Margins margins, std::optional<Vector3> caption = {});
 
     /// The menu's view. The camera stays where it is.
     static void ChangeToOrtho();
     static void ChangeToPerspective();
 };
 
-/// Frames the loaded board again whenever the camera's screen changes shape, as a window can.
+/// Frames the loaded board again whenever the camera's screen changes shape, as a window can, or the page's
+/// area does, as when the banner's strip comes or goes.
 class BoardCameraFit final : public Component {
 public:
     void EachLateFrame() override;
 
 private:
     Vector2Int fittedSize{};
+    Rect fittedArea{};
 };
 
 } // namespace Corvane::Stavoro

@@ -57,9 +57,10 @@ std::vector<Vector3> Outline(const LevelData& level) {
 }
 
 TEST(BoardFraming, EveryShippedBoardFillsTheBandBetweenTheBarsOnEveryShape) {
-    // 9:21 to 3:4: the narrowest phones, the common ones, and a tablet.
-    for (const Vector2Int& screen :
-         {Vector2Int(540, 1260), Vector2Int(540, 1170), Vector2Int(540, 960), Vector2Int(720, 960)}) {
+    // 9:21 to 3:4: the narrowest phones, the common ones, and a tablet; and the smallest window and a
+    // phone's full size, since the banner's strip has a size in pixels.
+    for (const Vector2Int& screen : {Vector2Int(540, 1260), Vector2Int(540, 1170), Vector2Int(540, 960),
+                                     Vector2Int(720, 960), Vector2Int(216, 384), Vector2Int(1080, 2340)}) {
         Player player({.screen = screen});
         player.LeaveTheTutorial();
         const std::vector<LevelData> levels = LevelController::Instance()->database.levels;
@@ -85,10 +86,12 @@ TEST(BoardFraming, EveryShippedBoardFillsTheBandBetweenTheBarsOnEveryShape) {
             EXPECT_LE(seen.high.x, float(screen.x)) << where;
             EXPECT_GE(seen.low.y, bottom) << where;
             EXPECT_LE(seen.high.y, top) << where;
-            // As large as it may be: it spans nearly the whole band's height or the screen's width.
+            // As large as it may be: it spans nearly the whole band's height or the screen's width. The
+            // framing keeps a few layout units clear beside the buttons, which weigh more in the smallest
+            // window's band.
             const float height = (seen.high.y - seen.low.y) / (top - bottom);
             const float width = (seen.high.x - seen.low.x) / float(screen.x);
-            EXPECT_GT(std::max(height, width), 0.85f)
+            EXPECT_GT(std::max(height, width), screen.y < 500 ? 0.84f : 0.85f)
                 << where << ": " << height << " of the height, " << width << " of the width";
         }
     }
