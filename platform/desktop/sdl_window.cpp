@@ -13,7 +13,6 @@ namespace {
 using enum WindowEvent::Type;
 
 constexpr Vector2Int ASPECT{9, 16};
-constexpr Vector2Int SMALLEST_SIZE = ASPECT * 24;
 constexpr int TALLEST_AT_START = 1440;
 constexpr int ROOM_FOR_TITLE_BAR = 64;
 constexpr int ICON_SIZE = 128;
@@ -37,7 +36,7 @@ Vector2Int SizeToFitDisplay() {
     SDL_Rect usable{.w = TALLEST_AT_START, .h = TALLEST_AT_START};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int height = std::min(usable.h - ROOM_FOR_TITLE_BAR, TALLEST_AT_START);
-    return glm::max(ASPECT * std::min(height / ASPECT.y, usable.w / ASPECT.x), SMALLEST_SIZE);
+    return glm::max(ASPECT * std::min(height / ASPECT.y, usable.w / ASPECT.x), SdlWindow::SMALLEST_SIZE);
 }
 
 EditKey EditKeyOf(SDL_Keycode key) {

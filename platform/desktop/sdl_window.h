@@ -16,6 +16,10 @@ struct Sprite;
 /// minimising is pausing, and closing it, SIGTERM and SIGINT all ask the game to quit.
 class SdlWindow final : public Window, public GlContext {
 public:
+    /// It is kept at least this large. The banner's strip has a size in pixels, and from here up the pages
+    /// keep their controls apart beside it.
+    static constexpr Vector2Int SMALLEST_SIZE{432, 768};
+
     /// Throws a `GraphicsError` when there is no display or no OpenGL ES 3.
     explicit SdlWindow(const std::string& title);
     ~SdlWindow() override;

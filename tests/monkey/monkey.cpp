@@ -15,6 +15,7 @@
 #include "platform/desktop/local_consent.h"
 #include "platform/desktop/local_remote_config.h"
 #include "platform/desktop/local_store.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/controls/selectable.h"
@@ -747,9 +748,9 @@ private:
     void Resize() {
         // Portrait, from a tall phone to a tablet, as the game is played; a phone's notch at the top and its
         // home bar at the bottom.
-        static const std::vector<Vector2Int> SIZES = {{540, 960},  {720, 1280},  {360, 780},  {600, 800},
-                                                      {216, 384},  {1080, 1920}, {768, 1024}, {1170, 2532},
-                                                      {800, 1280}, {480, 1040}};
+        static const std::vector<Vector2Int> SIZES = {
+            {540, 960},   {720, 1280}, {360, 780},   {600, 800},  Platform::SdlWindow::SMALLEST_SIZE,
+            {1080, 1920}, {768, 1024}, {1170, 2532}, {800, 1280}, {480, 1040}};
         player.window->size = Pick(SIZES);
         const float scale = float(player.window->size.y) / 1920;
         player.window->notch = Chance(0.3) ? Insets{.top = float(Between(0, 90)) * scale,

@@ -5,6 +5,7 @@
 #include "gameplay/board/level_controller.h"
 #include "gameplay/buses/environment_behavior.h"
 #include "gameplay/flow/game_controller.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/player/player.h"
@@ -59,8 +60,9 @@ std::vector<Vector3> Outline(const LevelData& level) {
 TEST(BoardFraming, EveryShippedBoardFillsTheBandBetweenTheBarsOnEveryShape) {
     // 9:21 to 3:4: the narrowest phones, the common ones, and a tablet; and the smallest window and a
     // phone's full size, since the banner's strip has a size in pixels.
-    for (const Vector2Int& screen : {Vector2Int(540, 1260), Vector2Int(540, 1170), Vector2Int(540, 960),
-                                     Vector2Int(720, 960), Vector2Int(216, 384), Vector2Int(1080, 2340)}) {
+    for (const Vector2Int& screen :
+         {Vector2Int(540, 1260), Vector2Int(540, 1170), Vector2Int(540, 960), Vector2Int(720, 960),
+          Platform::SdlWindow::SMALLEST_SIZE, Vector2Int(1080, 2340)}) {
         Player player({.screen = screen});
         player.LeaveTheTutorial();
         const std::vector<LevelData> levels = LevelController::Instance()->database.levels;
@@ -86,12 +88,10 @@ TEST(BoardFraming, EveryShippedBoardFillsTheBandBetweenTheBarsOnEveryShape) {
             EXPECT_LE(seen.high.x, float(screen.x)) << where;
             EXPECT_GE(seen.low.y, bottom) << where;
             EXPECT_LE(seen.high.y, top) << where;
-            // As large as it may be: it spans nearly the whole band's height or the screen's width. The
-            // framing keeps a few layout units clear beside the buttons, which weigh more in the smallest
-            // window's band.
+            // As large as it may be: it spans nearly the whole band's height or the screen's width.
             const float height = (seen.high.y - seen.low.y) / (top - bottom);
             const float width = (seen.high.x - seen.low.x) / float(screen.x);
-            EXPECT_GT(std::max(height, width), screen.y < 500 ? 0.84f : 0.85f)
+            EXPECT_GT(std::max(height, width), 0.85f)
                 << where << ": " << height << " of the height, " << width << " of the width";
         }
     }

@@ -2,6 +2,7 @@
 // taller screen adds goes around a page's content, not into one band inside it.
 
 #include "gameplay/board/level_controller.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/desktop/snapshot.h"
 #include "platform/scene/camera.h"
 #include "platform/text/text.h"
@@ -113,6 +114,32 @@ TEST(Layout, ATallerScreenAddsNoBandInsideTheResultPages) {
         ASSERT_EQ(gaps.size(), 3u);
         EXPECT_GT(gaps[0], 0) << "the buttons stand clear of what is above them";
         EXPECT_NEAR(gaps[1], gaps[0], 2) << "the tall screen's room goes around the content";
+    }
+}
+
+TEST(Layout, TheResultPagesKeepTheirButtonsApartInTheSmallestWindow) {
+    for (const std::string_view name : {"level_complete_stopped", "level_failed"}) {
+        SCOPED_TRACE(name);
+        const std::vector<GalleryState> states = GalleryStates();
+        const auto state = std::ranges::find(states, name, &GalleryState::name);
+        ASSERT_NE(state, states.end());
+        PlayerSetup setup = state->setup;
+        setup.screen = Platform::SdlWindow::SMALLEST_SIZE;
+        Player player(setup);
+        state->reach(player);
+        player.Frame();
+        // The row of buttons at the bottom and what stands over it.
+        std::vector<ScreenBox> buttons;
+        for (const std::string_view button : {"Get more", "Home", "Next", "Revive", "Menu", "Replay"})
+            if (player.Sees(button)) buttons.push_back(BoxOf(RectTransform::Of(*player.Find(button))));
+        ASSERT_GE(buttons.size(), 3u);
+        for (size_t a = 0; a < buttons.size(); ++a)
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                const bool apart =
+                    buttons[a].max.x <= buttons[b].min.x || buttons[b].max.x <= buttons[a].min.x ||
+                    buttons[a].max.y <= buttons[b].min.y || buttons[b].max.y <= buttons[a].min.y;
+                EXPECT_TRUE(apart) << "buttons " << a << " and " << b << " overlap";
+            }
     }
 }
 
