@@ -13,12 +13,12 @@ using Type = LevelElement::Type;
 
 Type ColourOf(char letter) {
     switch (letter) {
-    case 'R': return Type::Block_Red;
-    case 'G': return Type::Block_Green;
-    case 'B': return Type::Block_Blue;
-    case 'Y': return Type::Block_Yellow;
-    case 'P': return Type::Block_Pink;
-    case 'O': return Type::Block_Orange;
+    case 'R': return RowLetters::R;
+    case 'G': return RowLetters::G;
+    case 'B': return RowLetters::B;
+    case 'Y': return RowLetters::Y;
+    case 'P': return RowLetters::P;
+    case 'O': return RowLetters::O;
     case '#': return Type::Wall;
     case 'S': return Type::Spawner;
     default: return Type::Empty;

@@ -9,6 +9,17 @@ namespace Testing {
 
 using namespace Corvane::Stavoro;
 
+/// The passengers' colours by the letters that rows name them with, for the buses, spawners and reserved
+/// seats that a caller gives a level.
+namespace RowLetters {
+inline constexpr LevelElement::Type R = LevelElement::Type::Block_Red;
+inline constexpr LevelElement::Type G = LevelElement::Type::Block_Green;
+inline constexpr LevelElement::Type B = LevelElement::Type::Block_Blue;
+inline constexpr LevelElement::Type Y = LevelElement::Type::Block_Yellow;
+inline constexpr LevelElement::Type P = LevelElement::Type::Block_Pink;
+inline constexpr LevelElement::Type O = LevelElement::Type::Block_Orange;
+} // namespace RowLetters
+
 /// What a small level says beyond its cells and buses.
 struct LevelSettings {
     int slots = LevelData{}.slotsCount;  ///< The dock's.

@@ -13,9 +13,8 @@ inline LevelData OneBus() {
 
 /// A dock of three that the first three taps fill with colours the blue bus does not want: a loss.
 inline LevelData NoMatch() {
-    using enum LevelElement::Type;
-    return Level({"R G Y B", "R G Y B", "R G Y B"}, {Block_Blue, Block_Red, Block_Green, Block_Yellow},
-                 {.slots = 3});
+    using namespace RowLetters;
+    return Level({"R G Y B", "R G Y B", "R G Y B"}, {B, R, G, Y}, {.slots = 3});
 }
 
 } // namespace Testing

@@ -21,9 +21,7 @@ using Corvane::Stavoro::ReserveCountEnum;
 using Corvane::Stavoro::SlotBehavior;
 using Type = LevelElement::Type;
 
-constexpr Type R = Type::Block_Red;
-constexpr Type B = Type::Block_Blue;
-constexpr Type G = Type::Block_Green;
+using namespace RowLetters;
 constexpr Type E = Type::Empty;
 
 /// Three of each colour, one row to a colour, with a bus for each row in order.

@@ -63,7 +63,7 @@ TEST(HandShake, APartnerSearchStillPendingWhenTheLevelIsLeftDoesNotReachTheNextO
 }
 
 TEST(HandShake, WithRoomForTwoAGroupOfThreeLeavesOneBehindAsAnOrdinaryPassenger) {
-    EffectBoard board{Level({"RH RH RH", "G G G"}, {Type::Block_Green, Type::Block_Red}, {.slots = 2})};
+    EffectBoard board{Level({"RH RH RH", "G G G"}, {RowLetters::G, RowLetters::R}, {.slots = 2})};
     TapCell(board, {0, 0});
     board.Wait(A_MOVE);
     ASSERT_NE(board.At(2, 0), nullptr);

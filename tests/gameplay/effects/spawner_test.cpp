@@ -13,7 +13,7 @@ using Type = LevelElement::Type;
 
 /// A spawner behind the exit row's first cell, with the queue given.
 LevelData SpawnerLevel(std::vector<Type> queue, Direction direction = Direction::Forward) {
-    LevelData level = Level({". G G", "S Y Y"}, {Type::Block_Green, Type::Block_Yellow});
+    LevelData level = Level({". G G", "S Y Y"}, {RowLetters::G, RowLetters::Y});
     level.spawnerData = {{.elementPosition = {0, 1}, .direction = direction, .spawnQueue = std::move(queue)}};
     return level;
 }

@@ -14,8 +14,7 @@ using Corvane::CurrencyType;
 using Corvane::Stavoro::SpawnerElementBehavior;
 using Type = LevelElement::Type;
 
-constexpr Type R = Type::Block_Red;
-constexpr Type B = Type::Block_Blue;
+using namespace RowLetters;
 
 // Two red buses, the first with two seats kept for the passengers in hats.
 LevelData ReservedBus() {

@@ -8,10 +8,7 @@ namespace {
 using Corvane::Stavoro::SpawnerElementBehavior;
 using Type = LevelElement::Type;
 
-constexpr Type R = Type::Block_Red;
-constexpr Type G = Type::Block_Green;
-constexpr Type B = Type::Block_Blue;
-constexpr Type Y = Type::Block_Yellow;
+using namespace RowLetters;
 
 // Red comes first and the reds stand at the back, so a dock of five fills with blues and greens.
 LevelData Jammed() {
