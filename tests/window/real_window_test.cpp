@@ -245,21 +245,37 @@ int SavedNumber(const fs::path& save, const std::string& field) {
     return std::stoi(match[1]);
 }
 
+/// An empty folder of this process's own, for one test's persistent files and logs.
+fs::path EmptyFolder(std::string_view name) {
+    const fs::path folder = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+/// What the program is started with: the display, and `root` for its persistent folder and home.
+std::vector<std::string> GameEnvironment(const Display& display, const fs::path& root) {
+    // Under the address sanitizer, the system's display and bus libraries leave allocations behind at exit
+    // that no suppression can name (some are in drivers already unloaded). The game's own leaks are found
+    // by every other test under the same sanitizer, so this program is not checked for them.
+    return {"DISPLAY=" + display.Name(), "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string(),
+            "ASAN_OPTIONS=detect_leaks=0"};
+}
+
+/// Why no window came: whether the display answers, and what the program logged.
+std::string NoWindow(const Display& display, const fs::path& log) {
+    return "no window; the display " + display.Name() + " answers: " + display.Xdotool("getdisplaygeometry") +
+           "\n" + ReadFile(log);
+}
+
 TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartOpensOnTheMenu) {
     if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
     const Display display;
     ASSERT_TRUE(display.Ready()) << "the virtual display did not start";
 
-    const fs::path root = fs::temp_directory_path() / ("stavoro-window-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const fs::path root = EmptyFolder("stavoro-window");
     const fs::path save = root / "Pellio/Stavoro/save";
-    // Under the address sanitizer, the system's display and bus libraries leave allocations behind at exit
-    // that no suppression can name (some are in drivers already unloaded). The game's own leaks are found
-    // by every other test under the same sanitizer, so this program is not checked for them.
-    const std::vector<std::string> environment = {"DISPLAY=" + display.Name(),
-                                                  "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string(),
-                                                  "ASAN_OPTIONS=detect_leaks=0"};
+    const std::vector<std::string> environment = GameEnvironment(display, root);
     const auto logOf = [&](int launch) { return root / ("launch" + std::to_string(launch) + ".log"); };
     // The level is loaded behind the loading screen, which then stays for its two seconds and fades.
     const auto waitForLevel = [&](int launch) {
@@ -273,9 +289,7 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
         Child game({STAVORO_PROGRAM}, environment, logOf(1));
         ASSERT_TRUE(game.Started());
         const std::optional<WindowPlace> window = FindGameWindow(display);
-        ASSERT_TRUE(window) << "no window; the display " << display.Name()
-                            << " answers: " << display.Xdotool("getdisplaygeometry") << "\n"
-                            << ReadFile(logOf(1));
+        ASSERT_TRUE(window) << NoWindow(display, logOf(1));
         const Targets targets = WorkOutTargets(window->size);
 
         // A first launch asks for consent to ads over the loading screen, which waits for the answer.
@@ -311,9 +325,7 @@ TEST(RealWindow, ALevelWonWithTheMouseIsKeptAfterTheWindowClosesAndTheNextStartO
         // The second start opens on the menu, whose play button starts the second level for a life.
         Child game({STAVORO_PROGRAM}, environment, logOf(2));
         const std::optional<WindowPlace> window = FindGameWindow(display);
-        ASSERT_TRUE(window) << "no window; the display " << display.Name()
-                            << " answers: " << display.Xdotool("getdisplaygeometry") << "\n"
-                            << ReadFile(logOf(2));
+        ASSERT_TRUE(window) << NoWindow(display, logOf(2));
         const Targets targets = WorkOutTargets(window->size);
         if (targets.popupClose) {
             // The popup logs its choice as it starts to grow in; its buttons answer once it has.
@@ -355,22 +367,15 @@ TEST(RealWindow, AFirstStartOpensTheGameSceneAndClosesFromTheWindowWithExitCodeZ
     const Display display;
     ASSERT_TRUE(display.Ready()) << "the virtual display did not start";
 
-    const fs::path root = fs::temp_directory_path() / ("stavoro-first-start-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const fs::path root = EmptyFolder("stavoro-first-start");
     const fs::path log = root / "launch.log";
     // The consent form of a first launch would hold the loading; the other window test answers it.
     fs::create_directories(root / "Pellio/Stavoro");
     std::ofstream(root / "Pellio/Stavoro/test_consent.json") << R"({"agreed": true})";
-    Child game({STAVORO_PROGRAM},
-               {"DISPLAY=" + display.Name(), "XDG_DATA_HOME=" + root.string(), "HOME=" + root.string(),
-                "ASAN_OPTIONS=detect_leaks=0"},
-               log);
+    Child game({STAVORO_PROGRAM}, GameEnvironment(display, root), log);
     ASSERT_TRUE(game.Started());
     const std::optional<WindowPlace> window = FindGameWindow(display);
-    ASSERT_TRUE(window) << "no window; the display " << display.Name()
-                        << " answers: " << display.Xdotool("getdisplaygeometry") << "\n"
-                        << ReadFile(log);
+    ASSERT_TRUE(window) << NoWindow(display, log);
     // The loading screen stays until the level behind it is ready; a sanitized build is many times slower.
     ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("[Loading]: Done") != std::string::npos; },
                         std::chrono::seconds(120)))

@@ -36,21 +36,29 @@ ScreenBox BoxOf(const RectTransform& rect) {
     return {LocalPointToScreen(rect, local.Min()), LocalPointToScreen(rect, local.Max())};
 }
 
+/// The gallery's state of that name; none when it has no such state.
+std::optional<GalleryState> StateNamed(std::string_view name) {
+    for (GalleryState& state : GalleryStates())
+        if (state.name == name) return state;
+    return std::nullopt;
+}
+
+/// The state, reached on a screen of its setup.
+template <class Check>
+void Reached(const GalleryState& state, Check check) {
+    SCOPED_TRACE(state.name);
+    Player player(state.setup);
+    state.reach(player);
+    player.Frame();
+    check(player);
+}
+
 /// The state of that name at each of the gallery's shapes, reached.
 template <class Check>
 void AtEveryAspect(std::string_view name, Check check) {
-    for (GalleryState& state : GalleryStates()) {
-        if (state.name != name) continue;
-        for (GalleryState& shaped : Testing::AtEveryAspect(state)) {
-            SCOPED_TRACE(shaped.name);
-            Player player(shaped.setup);
-            shaped.reach(player);
-            player.Frame();
-            check(player);
-        }
-        return;
-    }
-    FAIL() << "no state " << name;
+    const std::optional<GalleryState> state = StateNamed(name);
+    ASSERT_TRUE(state) << "no state " << name;
+    for (const GalleryState& shaped : Testing::AtEveryAspect(*state)) Reached(shaped, check);
 }
 
 TEST(Layout, NothingOfTheMenuCoversTheNextStopsOfTheMap) {
@@ -119,27 +127,23 @@ TEST(Layout, ATallerScreenAddsNoBandInsideTheResultPages) {
 
 TEST(Layout, TheResultPagesKeepTheirButtonsApartInTheSmallestWindow) {
     for (const std::string_view name : {"level_complete_stopped", "level_failed"}) {
-        SCOPED_TRACE(name);
-        const std::vector<GalleryState> states = GalleryStates();
-        const auto state = std::ranges::find(states, name, &GalleryState::name);
-        ASSERT_NE(state, states.end());
-        PlayerSetup setup = state->setup;
-        setup.screen = Platform::SdlWindow::SMALLEST_SIZE;
-        Player player(setup);
-        state->reach(player);
-        player.Frame();
-        // The row of buttons at the bottom and what stands over it.
-        std::vector<ScreenBox> buttons;
-        for (const std::string_view button : {"Get more", "Home", "Next", "Revive", "Menu", "Replay"})
-            if (player.Sees(button)) buttons.push_back(BoxOf(RectTransform::Of(*player.Find(button))));
-        ASSERT_GE(buttons.size(), 3u);
-        for (size_t a = 0; a < buttons.size(); ++a)
-            for (size_t b = a + 1; b < buttons.size(); ++b) {
-                const bool apart =
-                    buttons[a].max.x <= buttons[b].min.x || buttons[b].max.x <= buttons[a].min.x ||
-                    buttons[a].max.y <= buttons[b].min.y || buttons[b].max.y <= buttons[a].min.y;
-                EXPECT_TRUE(apart) << "buttons " << a << " and " << b << " overlap";
-            }
+        std::optional<GalleryState> state = StateNamed(name);
+        ASSERT_TRUE(state) << "no state " << name;
+        state->setup.screen = Platform::SdlWindow::SMALLEST_SIZE;
+        Reached(*state, [](Player& player) {
+            // The row of buttons at the bottom and what stands over it.
+            std::vector<Rect> buttons;
+            for (const std::string_view button : {"Get more", "Home", "Next", "Revive", "Menu", "Replay"})
+                if (player.Sees(button)) {
+                    const ScreenBox box = BoxOf(RectTransform::Of(*player.Find(button)));
+                    buttons.push_back(Rect::FromCorners(box.min, box.max));
+                }
+            ASSERT_GE(buttons.size(), 3u);
+            for (size_t a = 0; a < buttons.size(); ++a)
+                for (size_t b = a + 1; b < buttons.size(); ++b)
+                    EXPECT_FALSE(buttons[a].Overlaps(buttons[b]))
+                        << "buttons " << a << " and " << b << " overlap";
+        });
     }
 }
 
